@@ -1,0 +1,53 @@
+# bh_part(NAME SOURCES... DEPS bh_x... LIBS external...)
+# One object library per engine service or game subsystem. Object libraries keep
+# every self-registering component in the final link.
+set_property(GLOBAL PROPERTY BH_ALL_PARTS "")
+function(bh_part name)
+  cmake_parse_arguments(A "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY BH_ALL_PARTS ${name})
+  set_property(GLOBAL PROPERTY BH_DEPS_${name} ${A_DEPS})
+endfunction()
+
+# Collects a part and everything it depends on, in link order.
+function(bh_closure out)
+  set(result "")
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo p)
+    if(NOT p IN_LIST result)
+      list(APPEND result ${p})
+      get_property(d GLOBAL PROPERTY BH_DEPS_${p})
+      list(APPEND todo ${d})
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(bh_link target)
+  bh_closure(parts ${ARGN})
+  foreach(p ${parts})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${p}>)
+    target_link_libraries(${target} PRIVATE ${p})
+  endforeach()
+endfunction()
+
+function(bh_link_all target)
+  get_property(all GLOBAL PROPERTY BH_ALL_PARTS)
+  bh_link(${target} ${all})
+endfunction()
+
+# bh_test(NAME SOURCES... PARTS bh_x...): one GoogleTest binary, headless.
+function(bh_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;PARTS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  bh_link(${name} ${A_PARTS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;BH_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
+endfunction()

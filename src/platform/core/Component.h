@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Coroutine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+namespace bh {
+
+class Collider;
+class Engine;
+class GameObject;
+class Transform;
+struct SequenceEntry;
+
+// Behaviour attached to a GameObject. The engine calls the hooks; the frame
+// order is fixed in Engine::Step.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnMouseDown() {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationFocus(bool) {}
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* transform() const;
+  const std::string& name() const;
+  // Registered type name ("" for types that were never registered).
+  const std::string& typeName() const { return typeName_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled and on an active object.
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* AddComponent();
+
+  // Runs the sequence at once up to its first wait. Returns an id for StopCoroutine.
+  long long StartCoroutine(Coroutine seq);
+  void StopCoroutine(long long id);
+  void StopAllCoroutines();
+  int runningCoroutines() const { return static_cast<int>(sequences_.size()); }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class Scheduler;
+  GameObject* owner_ = nullptr;
+  std::string typeName_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+  std::vector<SequenceEntry*> sequences_;
+};
+
+}  // namespace bh
+
+#include "platform/core/GameObject.h"
+
+namespace bh {
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::AddComponent() { return owner_->AddComponent<T>(); }
+}  // namespace bh

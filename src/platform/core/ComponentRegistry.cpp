@@ -1,0 +1,34 @@
+#include "platform/core/ComponentRegistry.h"
+
+namespace bh {
+
+std::map<std::string, ComponentRegistry::TypeInfo>& ComponentRegistry::Types() {
+  static std::map<std::string, TypeInfo> types;
+  return types;
+}
+
+std::map<std::type_index, std::string>& ComponentRegistry::Names() {
+  static std::map<std::type_index, std::string> names;
+  return names;
+}
+
+const ComponentRegistry::TypeInfo* ComponentRegistry::Find(const std::string& name) {
+  auto it = Types().find(name);
+  return it == Types().end() ? nullptr : &it->second;
+}
+
+const std::string& ComponentRegistry::NameOf(const std::type_info& t) {
+  static const std::string empty;
+  auto it = Names().find(std::type_index(t));
+  return it == Names().end() ? empty : it->second;
+}
+
+const ComponentRegistry::FieldSetter* ComponentRegistry::TypeInfo::FindField(const std::string& f) const {
+  for (const TypeInfo* t = this; t; t = t->baseName.empty() ? nullptr : Find(t->baseName)) {
+    auto it = t->fields.find(f);
+    if (it != t->fields.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+}  // namespace bh

@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FieldCodec.h"
+
+namespace bh {
+
+class Component;
+
+// Maps content type names to component factories and their fields.
+class ComponentRegistry {
+ public:
+  using FieldSetter = std::function<void(Component&, const nlohmann::json&, LoadContext&)>;
+  struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::map<std::string, FieldSetter> fields;
+    std::string baseName;  // a registered base class whose fields this type has too
+    const FieldSetter* FindField(const std::string& field) const;
+  };
+
+  template <class T>
+  class Builder {
+   public:
+    explicit Builder(TypeInfo& info) : info_(info) {}
+    template <class F, class C>
+    Builder& Field(const std::string& name, F C::*member) {
+      info_.fields[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx);
+      };
+      return *this;
+    }
+    // Inherit the fields a base class registered under its own name.
+    Builder& Base(const std::string& baseName) {
+      info_.baseName = baseName;
+      return *this;
+    }
+
+   private:
+    TypeInfo& info_;
+  };
+
+  template <class T>
+  static Builder<T> Register(const std::string& name) {
+    TypeInfo& info = Types()[name];
+    info.name = name;
+    info.create = [] { return std::unique_ptr<Component>(new T()); };
+    Names()[std::type_index(typeid(T))] = name;
+    return Builder<T>(info);
+  }
+  static const TypeInfo* Find(const std::string& name);
+  static const std::string& NameOf(const std::type_info& t);
+
+ private:
+  static std::map<std::string, TypeInfo>& Types();
+  static std::map<std::type_index, std::string>& Names();
+};
+
+// Registers a component type and its content fields at start-up:
+//   BH_COMPONENT(Door) { r.Field("_Open", &Door::_Open); }
+#define BH_COMPONENT_NAMED(Type, Name)                                              \
+  static void bh_register_##Type(::bh::ComponentRegistry::Builder<Type>& r);        \
+  static const bool bh_registered_##Type = [] {                                     \
+    auto b = ::bh::ComponentRegistry::Register<Type>(Name);                         \
+    bh_register_##Type(b);                                                          \
+    return true;                                                                    \
+  }();                                                                              \
+  static void bh_register_##Type([[maybe_unused]] ::bh::ComponentRegistry::Builder<Type>& r)
+#define BH_COMPONENT(Type) BH_COMPONENT_NAMED(Type, #Type)
+
+}  // namespace bh

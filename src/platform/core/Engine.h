@@ -1,0 +1,185 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/core/Window.h"
+
+namespace bh {
+
+class InputScript;
+struct LoadContext;
+
+// A template: one object tree read from NAME.prefab.json.
+class Prefab : public Resource {
+ public:
+  nlohmann::json root;
+};
+
+// A scene file, scenes/NAME.scene.json.
+class SceneAsset : public Resource {
+ public:
+  nlohmann::json doc;
+};
+
+struct EngineConfig {
+  std::filesystem::path resourcesDir;
+  std::filesystem::path saveDir;
+  uint64_t seed = 1;
+  bool headless = true;
+  int width = 1280, height = 720;
+  std::unique_ptr<Window> window;  // null: a NullWindow of width x height
+  Settings settings;
+  LaunchOptions options;
+};
+
+// Owns every object of the running scene and runs the frame. One at a time.
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  static Engine* Current() { return current_; }
+
+  // One frame, dt seconds of real time. Order:
+  //  1 events -> input   2 fixed steps (FixedUpdate, physics, triggers)   3 taps
+  //  4 Start   5 Update   6 async loads, timed sequences   7 LateUpdate, LateStep
+  //  8 deferred destroys, then a pending scene load   9 render
+  void Step(float dt);
+  // Runs frames until quit or the options' frame/second limit.
+  int Run();
+  void Quit(int code = 0) { quit_ = true; exitCode_ = code; }
+  bool quitting() const { return quit_; }
+
+  // Objects.
+  GameObject* CreateGameObject(const std::string& name = "GameObject", Transform* parent = nullptr);
+  void Destroy(GameObject* obj);
+  void Destroy(Component* c);
+  GameObject* Instantiate(const Prefab& prefab, std::optional<vec3> position = std::nullopt,
+                          std::optional<quat> rotation = std::nullopt, Transform* parent = nullptr);
+  GameObject* Instantiate(const std::string& prefabPath, std::optional<vec3> position = std::nullopt,
+                          std::optional<quat> rotation = std::nullopt, Transform* parent = nullptr);
+  // Builds objects from a JSON object tree (as in scene and template files).
+  GameObject* Build(const nlohmann::json& objectJson, Transform* parent, const std::string& source);
+  GameObject* Find(const std::string& name) const;  // active objects only
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Scenes. LoadScene takes effect at the end of the frame.
+  void LoadScene(const std::string& name);
+  // Loads at once (start-up and tests). False when the scene cannot be read.
+  bool LoadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  int sceneLoadCount() const { return sceneLoads_; }
+  const nlohmann::json& sceneSettings() const { return sceneSettings_; }
+
+  // Services.
+  void AddSystem(std::unique_ptr<EngineSystem> s);
+  template <class T> T* GetSystem() const;
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Resources& resources() { return resources_; }
+  Settings& settings() { return settings_; }
+  const LaunchOptions& options() const { return options_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Window& window() { return *window_; }
+  vec2 screenSize() const { return window_->size(); }
+  const std::filesystem::path& saveDir() const { return saveDir_; }
+  void SetInputScript(std::unique_ptr<InputScript> script);
+
+  // Application notifications, delivered to every active component.
+  void NotifyApplicationPause(bool paused);
+  void NotifyApplicationFocus(bool focused);
+  // While held (a full-screen ad is up) the world does not advance.
+  void SetWorldHeld(bool held) { held_ = held; }
+  bool worldHeld() const { return held_; }
+
+  // Calls fn, logging an exception with the object, component and hook names.
+  void Guard(Component* c, const char* hook, const std::function<void()>& fn);
+  std::optional<vec2> ScreenPointOf(const std::string& name);
+
+  // Internal, called by GameObject.
+  void ActivateComponent(Component* c);
+  void DeactivateComponent(Component* c);
+
+ private:
+  void PhaseFixed(float dt);
+  void PhaseTaps();
+  void PhaseStart();
+  void PhaseUpdate();
+  void PhaseLate();
+  void ProcessDestroys();
+  void DestroyNow(GameObject* obj);
+  void UnloadAll();
+  GameObject* BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx);
+  void ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx);
+  void FinishBuild(GameObject* root, LoadContext& ctx);
+  template <class F> void ForEachLiveComponent(F&& f);
+
+  static Engine* current_;
+  Settings settings_;
+  LaunchOptions options_;
+  std::unique_ptr<Window> window_;
+  Time time_;
+  Input input_;
+  Random random_;
+  Resources resources_;
+  Scheduler scheduler_{time_};
+  std::filesystem::path saveDir_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::unique_ptr<InputScript> inputScript_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  nlohmann::json sceneSettings_ = nlohmann::json::object();
+  int sceneLoads_ = 0;
+  double fixedAccumulator_ = 0;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  bool held_ = false;
+};
+
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+  for (auto& o : objects_) {
+    if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (auto* c = o->GetComponent<T>()) return c;
+  }
+  return nullptr;
+}
+
+template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (auto& o : objects_) {
+    if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
+    for (T* c : o->GetComponents<T>()) out.push_back(c);
+  }
+  return out;
+}
+
+template <class T> T* Engine::GetSystem() const {
+  for (auto& s : systems_)
+    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+  return nullptr;
+}
+
+}  // namespace bh

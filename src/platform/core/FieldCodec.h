@@ -1,0 +1,134 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/MathUtil.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
+
+namespace bh {
+
+class Component;
+class Engine;
+class GameObject;
+class Transform;
+
+// State of one scene or template being built: local ids and the reference
+// fix-ups that run once every object of the file exists.
+struct LoadContext {
+  Engine* engine = nullptr;
+  Resources* resources = nullptr;
+  std::string source;  // file, for messages
+  std::map<std::string, GameObject*> objects;
+  std::map<std::string, Component*> components;
+  std::vector<std::function<void()>> fixups;
+  int errors = 0;
+  void Error(const std::string& what);
+};
+
+// Reads a JSON value into a field. Specialise for new field types; a wrong
+// value throws FieldError, which the loader logs and skips.
+struct FieldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+template <class T, class Enable = void>
+struct FieldCodec {
+  static void Read(const nlohmann::json& j, T& out, LoadContext&) {
+    if constexpr (std::is_enum_v<T>) {
+      if (!j.is_number_integer()) throw FieldError("expected an integer");
+      out = static_cast<T>(j.get<int>());
+    } else {
+      static_assert(sizeof(T) == 0, "no FieldCodec for this field type");
+    }
+  }
+};
+
+template <> struct FieldCodec<bool> {
+  static void Read(const nlohmann::json& j, bool& out, LoadContext&) {
+    if (j.is_boolean()) out = j.get<bool>();
+    else if (j.is_number_integer()) out = j.get<int>() != 0;
+    else throw FieldError("expected true or false");
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(const nlohmann::json& j, T& out, LoadContext&) {
+    if (!j.is_number()) throw FieldError("expected a number");
+    out = j.get<T>();
+  }
+};
+
+template <> struct FieldCodec<std::string> {
+  static void Read(const nlohmann::json& j, std::string& out, LoadContext&) {
+    if (!j.is_string()) throw FieldError("expected a text");
+    out = j.get<std::string>();
+  }
+};
+
+// vec2/vec3 from [x, y(, z)]; vec4 also from "#rrggbb" or "#rrggbbaa" (colours).
+template <> struct FieldCodec<vec2> { static void Read(const nlohmann::json& j, vec2& out, LoadContext&); };
+template <> struct FieldCodec<vec3> { static void Read(const nlohmann::json& j, vec3& out, LoadContext&); };
+template <> struct FieldCodec<vec4> { static void Read(const nlohmann::json& j, vec4& out, LoadContext&); };
+// Euler degrees [x, y, z], or {"quat": [x, y, z, w]}.
+template <> struct FieldCodec<quat> { static void Read(const nlohmann::json& j, quat& out, LoadContext&); };
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.is_array()) throw FieldError("expected a list");
+    out.clear();
+    out.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], out[i], ctx);
+  }
+};
+
+// Finds what a local id names, as T (object, transform or a component type).
+Object* ResolveLocalRef(LoadContext& ctx, const std::string& id, const std::function<Object*(Object*)>& as);
+GameObject* AsGameObject(Object* o);
+Transform* AsTransform(Object* o);
+
+// References inside the file: {"ref": "localId"} or null.
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    if (j.is_null()) { out.Reset(); return; }
+    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) throw FieldError("expected {\"ref\": id}");
+    std::string id = j["ref"].get<std::string>();
+    Ref<T>* target = &out;
+    ctx.fixups.push_back([target, id, &ctx] {
+      Object* o = ResolveLocalRef(ctx, id, [](Object* x) -> Object* {
+        if constexpr (std::is_same_v<T, GameObject>) return AsGameObject(x);
+        else if constexpr (std::is_same_v<T, Transform>) return AsTransform(x);
+        else {
+          if (auto* c = dynamic_cast<T*>(x)) return c;
+          if (auto* g = AsGameObject(x)) return g->template GetComponent<T>();
+          return nullptr;
+        }
+      });
+      if (!o) ctx.Error("reference \"" + id + "\" does not name a matching object");
+      target->Reset(static_cast<T*>(o));
+    });
+  }
+};
+
+// Resources by path: "Sounds/Standart/click".
+template <class T>
+struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resource, T>>> {
+  static void Read(const nlohmann::json& j, std::shared_ptr<T>& out, LoadContext& ctx) {
+    if (j.is_null()) { out.reset(); return; }
+    if (!j.is_string()) throw FieldError("expected a resource path");
+    out = ctx.resources->Load<T>(j.get<std::string>());
+  }
+};
+
+}  // namespace bh
+
+#include "platform/core/GameObject.h"

@@ -1,0 +1,110 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace bh {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::filesystem::path file;
+  std::ofstream out;
+  std::size_t size = 0;
+  std::size_t maxBytes = 1 << 20;
+  bool echo = true;
+  int nextSink = 1;
+  std::map<int, Log::Sink> sinks;
+};
+
+LogState& S() {
+  static LogState s;
+  return s;
+}
+
+void Rotate(LogState& s) {
+  s.out.close();
+  std::error_code ec;
+  std::filesystem::path old = s.file;
+  old += ".1";
+  std::filesystem::rename(s.file, old, ec);
+  s.out.open(s.file, std::ios::trunc);
+  s.size = 0;
+}
+
+}  // namespace
+
+void Log::Info(const std::string& line) { Write(Level::Info, line); }
+void Log::Error(const std::string& line) { Write(Level::Error, line); }
+
+void Log::Write(Level level, const std::string& line) {
+  std::map<int, Sink> sinks;
+  {
+    LogState& s = S();
+    std::lock_guard lock(s.mutex);
+    const char* prefix = level == Level::Error ? "[error] " : "[info] ";
+    if (s.echo) std::cerr << prefix << line << '\n';
+    if (s.out.is_open()) {
+      if (s.size + line.size() + 9 > s.maxBytes) Rotate(s);
+      s.out << prefix << line << '\n';
+      s.out.flush();
+      s.size += line.size() + 9;
+    }
+    sinks = s.sinks;
+  }
+  for (auto& [id, sink] : sinks) sink(level, line);
+}
+
+void Log::OpenFile(const std::filesystem::path& dir, std::size_t maxBytes) {
+  LogState& s = S();
+  std::lock_guard lock(s.mutex);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  s.out.close();
+  s.file = dir / "bluehunt.log";
+  s.maxBytes = maxBytes < 1024 ? 1024 : maxBytes;
+  s.out.open(s.file, std::ios::app);
+  s.size = std::filesystem::exists(s.file, ec) ? std::filesystem::file_size(s.file, ec) : 0;
+  if (ec) s.size = 0;
+}
+
+void Log::CloseFile() {
+  LogState& s = S();
+  std::lock_guard lock(s.mutex);
+  s.out.close();
+}
+
+void Log::SetEchoToStderr(bool on) {
+  std::lock_guard lock(S().mutex);
+  S().echo = on;
+}
+
+int Log::AddSink(Sink sink) {
+  std::lock_guard lock(S().mutex);
+  int id = S().nextSink++;
+  S().sinks[id] = std::move(sink);
+  return id;
+}
+
+void Log::RemoveSink(int id) {
+  std::lock_guard lock(S().mutex);
+  S().sinks.erase(id);
+}
+
+LogCapture::LogCapture() {
+  id_ = Log::AddSink([this](Log::Level, const std::string& l) { lines_.push_back(l); });
+}
+LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+
+bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+
+int LogCapture::Count(const std::string& text) const {
+  int n = 0;
+  for (auto& l : lines_)
+    if (l.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace bh

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/Window.h"
+
+struct SDL_Window;
+
+namespace bh {
+
+// An SDL2 window with an OpenGL 3.3 core context.
+class SdlWindow : public Window {
+ public:
+  // Returns null (and logs) when no window can be made.
+  static std::unique_ptr<SdlWindow> Create(const std::string& title, int w, int h, bool fullscreen);
+  ~SdlWindow() override;
+  bool hasDisplay() const override { return true; }
+  bool PollEvents(Engine& engine) override;
+  void Present() override;
+  vec2 size() const override;
+  void ApplyCursor(bool locked, bool visible) override;
+  void SetClearColor(vec4 c) override { clear_ = c; }
+  void Clear() override;
+  bool ReadPixels(int& w, int& h, std::string& rgba) override;
+  SDL_Window* sdl() const { return window_; }
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  vec4 clear_{0.1f, 0.12f, 0.16f, 1};
+  bool locked_ = false, visible_ = true;
+};
+
+}  // namespace bh

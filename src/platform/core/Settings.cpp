@@ -1,0 +1,64 @@
+#include "platform/core/Settings.h"
+
+#include <fstream>
+
+#include "platform/core/Log.h"
+
+namespace bh {
+
+bool Settings::LoadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    Log::Error("Settings file " + file.string() + " not found; using defaults");
+    return false;
+  }
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    if (!j.is_object()) throw std::runtime_error("not a JSON object");
+    for (auto& [k, v] : j.items()) values_[k] = v;
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error("Settings file " + file.string() + " is malformed: " + e.what());
+    return false;
+  }
+}
+
+bool Settings::Override(const std::string& a) {
+  auto eq = a.find('=');
+  if (eq == std::string::npos || eq == 0) return false;
+  std::string key = a.substr(0, eq), value = a.substr(eq + 1);
+  if (value == "true" || value == "false") {
+    values_[key] = value == "true";
+    return true;
+  }
+  try {
+    std::size_t used = 0;
+    double d = std::stod(value, &used);
+    if (used == value.size()) {
+      values_[key] = d;
+      return true;
+    }
+  } catch (...) {
+  }
+  values_[key] = value;
+  return true;
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  if (it->is_string()) return it->get<std::string>();
+  return it->dump();
+}
+
+double Settings::GetNumber(const std::string& key, double def) const {
+  auto it = values_.find(key);
+  return (it != values_.end() && it->is_number()) ? it->get<double>() : def;
+}
+
+bool Settings::GetBool(const std::string& key, bool def) const {
+  auto it = values_.find(key);
+  return (it != values_.end() && it->is_boolean()) ? it->get<bool>() : def;
+}
+
+}  // namespace bh

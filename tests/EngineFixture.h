@@ -1,0 +1,52 @@
+#pragma once
+// Headless engine for tests: repo resources, a fresh save dir, seed 1, fixed steps.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+
+namespace bh::test {
+
+inline std::filesystem::path ResourcesDir() {
+  if (const char* r = std::getenv("BH_RESOURCES")) return r;
+  return std::filesystem::path(BH_SOURCE_DIR) / "resources";
+}
+
+inline std::filesystem::path FreshDir(const std::string& name) {
+  auto d = std::filesystem::temp_directory_path() / ("bh_test_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(d);
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+inline std::unique_ptr<Engine> MakeEngine(const std::string& name = "t", EngineConfig cfg = {}) {
+  if (cfg.resourcesDir.empty()) cfg.resourcesDir = ResourcesDir();
+  if (cfg.saveDir.empty()) cfg.saveDir = FreshDir(name);
+  cfg.headless = true;
+  cfg.seed = 1;
+  if (!cfg.settings.Has("product_name")) cfg.settings.LoadFile(cfg.resourcesDir / "settings.json");
+  return std::make_unique<Engine>(std::move(cfg));
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    engine = MakeEngine(std::string(info->test_suite_name()) + "_" + info->name());
+  }
+  void TearDown() override { engine.reset(); }
+  // Runs n frames of dt seconds.
+  void Frames(int n, float dt = 1.0f / 60) {
+    for (int i = 0; i < n; ++i) engine->Step(dt);
+  }
+  void Seconds(double s, float dt = 1.0f / 60) {
+    int n = static_cast<int>(s / dt + 0.5);
+    Frames(n, dt);
+  }
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace bh::test
