@@ -115,6 +115,8 @@ class Engine {
   // Calls fn, logging an exception with the object, component and hook names.
   void Guard(Component* c, const char* hook, const std::function<void()>& fn);
   std::optional<vec2> ScreenPointOf(const std::string& name);
+  // Ray through a screen point from the main camera; set by the renderer.
+  std::function<std::optional<Ray>(vec2)> screenRay;
 
   // Internal, called by GameObject.
   void ActivateComponent(Component* c);
