@@ -1,0 +1,118 @@
+#include "platform/storage/SaveFile.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace bh {
+
+SaveFile::SaveFile(std::filesystem::path file, std::string password)
+    : file_(std::move(file)), cipher_(std::move(password)) {}
+
+SaveFile SaveFile::FromSettings(const Settings& settings, const std::filesystem::path& dir) {
+  return SaveFile(dir / settings.GetString("save_file", "SaveFile.es3"), settings.GetString("save_password"));
+}
+
+std::filesystem::path SaveFile::backupPath() const {
+  std::filesystem::path b = file_;
+  b += ".bak";
+  return b;
+}
+
+bool SaveFile::exists() const {
+  std::error_code ec;
+  return std::filesystem::exists(file_, ec);
+}
+
+SaveStatus SaveFile::Logged(SaveStatus s) const {
+  if (!s.ok() && s.error != SaveError::FileMissing && s.error != SaveError::KeyMissing)
+    Log::Error("Save file: " + s.message);
+  return s;
+}
+
+SaveResult<SaveRecord> SaveFile::ReadRecord(const std::filesystem::path& file) const {
+  using R = SaveResult<SaveRecord>;
+  auto bytes = AtomicFile::Read(file);
+  if (!bytes) return R::Fail(Logged(bytes.status));
+  auto plain = cipher_.Decrypt(bytes.value);
+  auto record = plain ? SaveRecord::Decode(*plain) : std::nullopt;
+  if (!record)
+    return R::Fail(Logged(SaveStatus::Fail(SaveError::Damaged, file.string() + " cannot be decrypted or is damaged")));
+  return R::Of(std::move(*record));
+}
+
+SaveResult<SaveValue> SaveFile::LoadValue(const std::string& key, SaveType type) const {
+  using R = SaveResult<SaveValue>;
+  auto rec = ReadAll();
+  if (!rec) return R::Fail(rec.status);
+  const SaveValue* v = rec.value.Find(key);
+  if (!v) return R::Fail(SaveStatus::Fail(SaveError::KeyMissing, "no key \"" + key + "\""));
+  if (v->type() != type)
+    return R::Fail(Logged(SaveStatus::Fail(SaveError::WrongType, "key \"" + key + "\" holds " +
+                                                                     SaveTypeName(v->type()) + ", not " +
+                                                                     SaveTypeName(type))));
+  return R::Of(*v);
+}
+
+template <class T>
+SaveResult<T> SaveFile::LoadWithDefault(const std::string& key, SaveType type, T def) const {
+  auto v = LoadValue(key, type);
+  if (v) return SaveResult<T>::Of(*v.value.Get<T>());
+  if (v.error() == SaveError::FileMissing || v.error() == SaveError::KeyMissing) return SaveResult<T>::Of(def);
+  return SaveResult<T>::Fail(v.status);
+}
+
+SaveResult<int32_t> SaveFile::LoadInt(const std::string& key, int32_t defaultValue) const {
+  return LoadWithDefault<int32_t>(key, SaveType::Int, defaultValue);
+}
+
+SaveResult<float> SaveFile::LoadFloat(const std::string& key, float defaultValue) const {
+  return LoadWithDefault<float>(key, SaveType::Float, defaultValue);
+}
+
+SaveResult<std::string> SaveFile::LoadText(const std::string& key) const {
+  auto v = LoadValue(key, SaveType::Text);
+  if (!v) return SaveResult<std::string>::Fail(v.status);
+  return SaveResult<std::string>::Of(*v.value.Get<std::string>());
+}
+
+SaveStatus SaveFile::Save(const std::string& key, SaveValue v) {
+  SaveRecord one;
+  one.Set(key, std::move(v));
+  return SaveAll(one);
+}
+
+SaveStatus SaveFile::SaveAll(const SaveRecord& values) {
+  SaveRecord rec;
+  auto old = ReadAll();
+  if (old) {
+    rec = std::move(old.value);
+  } else if (old.error() == SaveError::ReadFailed) {
+    return old.status;  // never replace a file we merely could not open
+  } else if (old.error() == SaveError::Damaged) {
+    Log::Error("Save file: starting a new record over the damaged " + file_.string());
+  }
+  rec.Merge(values);
+  auto bytes = cipher_.Encrypt(rec.Encode());
+  if (!bytes) return Logged(SaveStatus::Fail(SaveError::WriteFailed, "cannot encrypt " + file_.string()));
+  return Logged(AtomicFile::Write(file_, *bytes));
+}
+
+SaveStatus SaveFile::CopyVerified(const std::filesystem::path& from, const std::filesystem::path& to) const {
+  auto bytes = AtomicFile::Read(from);
+  if (!bytes) return Logged(bytes.status);
+  // A copy that cannot be decrypted would only replace one damaged file with another.
+  if (!cipher_.Decrypt(bytes.value))
+    return Logged(SaveStatus::Fail(SaveError::Damaged, from.string() + " cannot be decrypted; not copied"));
+  return Logged(AtomicFile::Write(to, bytes.value));
+}
+
+SaveStatus SaveFile::CreateBackup() const { return CopyVerified(file_, backupPath()); }
+
+SaveStatus SaveFile::RestoreBackup() const {
+  SaveStatus s = CopyVerified(backupPath(), file_);
+  if (s) Log::Info("Save file restored from " + backupPath().string());
+  return s;
+}
+
+}  // namespace bh

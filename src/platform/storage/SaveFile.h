@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/storage/SaveCipher.h"
+#include "platform/storage/SaveRecord.h"
+#include "platform/storage/SaveStatus.h"
+
+namespace bh {
+
+class Settings;
+
+// The encrypted key-value save file with one backup copy beside it.
+// Loads read the file each time (it is small); every save rewrites it
+// atomically. Failures come back as results and are logged; nothing throws.
+class SaveFile {
+ public:
+  SaveFile(std::filesystem::path file, std::string password);
+  // "save_file" and "save_password" from the settings, in `dir`.
+  static SaveFile FromSettings(const Settings& settings, const std::filesystem::path& dir);
+
+  const std::filesystem::path& path() const { return file_; }
+  std::filesystem::path backupPath() const;
+  bool exists() const;
+
+  // The default when the file or the key is missing; failure when the file
+  // cannot be read or decrypted, or the key holds another type.
+  SaveResult<int32_t> LoadInt(const std::string& key, int32_t defaultValue) const;
+  SaveResult<float> LoadFloat(const std::string& key, float defaultValue) const;
+  // Failure also when the file or the key is missing.
+  SaveResult<std::string> LoadText(const std::string& key) const;
+
+  SaveStatus SaveInt(const std::string& key, int32_t v) { return Save(key, SaveValue(v)); }
+  SaveStatus SaveFloat(const std::string& key, float v) { return Save(key, SaveValue(v)); }
+  SaveStatus SaveText(const std::string& key, const std::string& v) { return Save(key, SaveValue(v)); }
+  SaveStatus Save(const std::string& key, SaveValue v);
+  // Several keys in one write.
+  SaveStatus SaveAll(const SaveRecord& values);
+
+  // Copies the file to its backup; restores the file from the backup.
+  SaveStatus CreateBackup() const;
+  SaveStatus RestoreBackup() const;
+
+  // Everything in the file or in the backup (dump and check).
+  SaveResult<SaveRecord> ReadAll() const { return ReadRecord(file_); }
+  SaveResult<SaveRecord> ReadBackup() const { return ReadRecord(backupPath()); }
+
+ private:
+  SaveResult<SaveRecord> ReadRecord(const std::filesystem::path& file) const;
+  SaveResult<SaveValue> LoadValue(const std::string& key, SaveType type) const;
+  template <class T> SaveResult<T> LoadWithDefault(const std::string& key, SaveType type, T def) const;
+  SaveStatus CopyVerified(const std::filesystem::path& from, const std::filesystem::path& to) const;
+  SaveStatus Logged(SaveStatus s) const;
+
+  std::filesystem::path file_;
+  SaveCipher cipher_;
+};
+
+}  // namespace bh
