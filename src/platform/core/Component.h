@@ -72,9 +72,5 @@ class Component : public Object {
 
 }  // namespace bh
 
+// GameObject.h defines the component templates above.
 #include "platform/core/GameObject.h"
-
-namespace bh {
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
-template <class T> T* Component::AddComponent() { return owner_->AddComponent<T>(); }
-}  // namespace bh

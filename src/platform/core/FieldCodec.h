@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Resources.h"
@@ -130,5 +131,3 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resourc
 };
 
 }  // namespace bh
-
-#include "platform/core/GameObject.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -118,6 +119,7 @@ template <class T> T* GameObject::GetComponentInParent() const {
   return nullptr;
 }
 
-}  // namespace bh
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::AddComponent() { return owner_->AddComponent<T>(); }
 
-#include "platform/core/Component.h"
+}  // namespace bh

@@ -44,6 +44,7 @@ long long Scheduler::Start(Component& owner, Coroutine seq) {
   e->state.leaf = e->root.handle();
   SequenceEntry* raw = e.get();
   entries_.push_back(std::move(e));
+  raw->ownerSlot = owner.sequences_.size();
   owner.sequences_.push_back(raw);
   long long id = raw->id;
   Resume(*raw);  // runs to its first wait, like any call
@@ -53,7 +54,11 @@ long long Scheduler::Start(Component& owner, Coroutine seq) {
 void Scheduler::Detach(SequenceEntry& e) {
   if (!e.owner) return;
   auto& v = e.owner->sequences_;
-  v.erase(std::remove(v.begin(), v.end(), &e), v.end());
+  if (e.ownerSlot < v.size() && v[e.ownerSlot] == &e) {
+    v[e.ownerSlot] = v.back();
+    v[e.ownerSlot]->ownerSlot = e.ownerSlot;
+    v.pop_back();
+  }
   e.owner = nullptr;
 }
 
@@ -121,6 +126,12 @@ void Scheduler::Tick() {
   for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
     SequenceEntry& e = *entries_[i];
     if (e.cancelled || !e.owner) continue;
+    // Destroy takes effect at the end of the frame; its sequences end now.
+    if (e.owner->IsDestroying() || e.owner->gameObject()->IsDestroying()) {
+      e.cancelled = true;
+      Detach(e);
+      continue;
+    }
     bool due = false;
     try {
       due = Due(e);

@@ -12,6 +12,7 @@ class Component;
 struct SequenceEntry {
   long long id = 0;
   Component* owner = nullptr;
+  std::size_t ownerSlot = 0;  // index in owner->sequences_, for O(1) removal
   SequenceState state;
   Coroutine root;
   bool cancelled = false;

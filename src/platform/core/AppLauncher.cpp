@@ -1,0 +1,112 @@
+#include "platform/core/AppLauncher.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/SdlWindow.h"
+#include "platform/core/ToolCommands.h"
+
+namespace bh {
+
+namespace fs = std::filesystem;
+
+static std::function<void(Engine&)>& StartHook() {
+  static std::function<void(Engine&)> hook;
+  return hook;
+}
+
+void AppLauncher::SetStartHook(std::function<void(Engine&)> hook) { StartHook() = std::move(hook); }
+
+fs::path AppLauncher::DefaultSaveDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "bluehunt";
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local/share/bluehunt";
+  return fs::current_path() / "bluehunt-data";
+}
+
+fs::path AppLauncher::FindResources(const LaunchOptions& o) {
+  if (!o.resourcesDir.empty()) return o.resourcesDir;
+  if (const char* r = std::getenv("BH_RESOURCES"); r && *r) return r;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && fs::exists(exe.parent_path() / "resources/settings.json")) return exe.parent_path() / "resources";
+  return BH_DEFAULT_RESOURCES;
+}
+
+Settings AppLauncher::LoadSettings(const fs::path& resources, const LaunchOptions& o, bool& ok) {
+  Settings s;
+  s.LoadFile(resources / "settings.json");
+  ok = true;
+  for (auto& a : o.settingOverrides) ok = s.Override(a) && ok;
+  return s;
+}
+
+int AppLauncher::Main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = ParseCommandLine(args, error);
+  if (!parsed) {
+    std::cerr << "bluehunt: " << error << "\n";
+    return 2;
+  }
+  LaunchOptions o = std::move(*parsed);
+  if (!o.command.empty() && o.command[0] == "help") {
+    std::cout << Usage();
+    return 0;
+  }
+  fs::path resources = FindResources(o);
+  bool ok = true;
+  Settings settings = LoadSettings(resources, o, ok);
+  if (o.saveDir.empty()) o.saveDir = DefaultSaveDir().string();
+  if (!o.command.empty()) {
+    const auto* fn = ToolCommands::Find(o.command[0]);
+    if (!fn) {
+      std::cerr << "bluehunt: unknown command " << o.command[0] << "\n" << Usage();
+      return 2;
+    }
+    return (*fn)(std::vector<std::string>(o.command.begin() + 1, o.command.end()), o, settings);
+  }
+  Log::OpenFile(o.saveDir);
+
+  std::unique_ptr<InputScript> script;
+  if (!o.inputScript.empty()) {
+    auto s = InputScript::Load(o.inputScript, error);
+    if (!s) {
+      std::cerr << "bluehunt: " << error << "\n";
+      return 2;
+    }
+    script = std::make_unique<InputScript>(std::move(*s));
+  }
+
+  EngineConfig cfg;
+  cfg.resourcesDir = resources;
+  cfg.saveDir = o.saveDir;
+  cfg.headless = o.headless;
+  cfg.width = o.width;
+  cfg.height = o.height;
+  cfg.seed = o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (!o.headless) {
+    cfg.window = SdlWindow::Create(settings.GetString("product_name", "Blue Hunt"), o.width, o.height, o.fullscreen);
+    if (!cfg.window) {
+      std::cerr << "bluehunt: no window could be opened (try --headless)\n";
+      return 1;
+    }
+  }
+  std::string scene = o.scene.empty() ? settings.GetString("first_scene", "Policy") : o.scene;
+  cfg.settings = std::move(settings);
+  cfg.options = o;
+  Engine engine(std::move(cfg));
+  if (script) engine.SetInputScript(std::move(script));
+  if (StartHook()) StartHook()(engine);
+  if (!engine.LoadSceneNow(scene)) {
+    std::cerr << "bluehunt: scene \"" << scene << "\" cannot be loaded\n";
+    return 1;
+  }
+  int code = engine.Run();
+  Log::Info("Exit " + std::to_string(code) + " after " + std::to_string(engine.time().frameCount) + " frames");
+  return code;
+}
+
+}  // namespace bh

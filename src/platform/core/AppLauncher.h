@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Settings.h"
+
+namespace bh {
+
+// Turns a command line into a running engine (or a tool command).
+class AppLauncher {
+ public:
+  // The whole program: returns the process exit code (2 for a bad command line).
+  static int Main(int argc, char** argv);
+  static std::filesystem::path DefaultSaveDir();
+  static std::filesystem::path FindResources(const LaunchOptions& o);
+  static Settings LoadSettings(const std::filesystem::path& resources, const LaunchOptions& o, bool& ok);
+  // Called once the engine exists, before the first scene loads (the game sets
+  // its device and language fields here).
+  static void SetStartHook(std::function<void(class Engine&)> hook);
+};
+
+}  // namespace bh

@@ -1,0 +1,35 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+
+namespace bh {
+
+Component::~Component() {
+  if (!sequences_.empty() && owner_) owner_->engine().scheduler().StopAll(*this);
+}
+
+Transform* Component::transform() const { return owner_->transform(); }
+
+const std::string& Component::name() const { return owner_->name(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!owner_->activeInHierarchy() || owner_->loading_) return;
+  if (on) owner_->engine().ActivateComponent(this);
+  else owner_->engine().DeactivateComponent(this);
+}
+
+long long Component::StartCoroutine(Coroutine seq) {
+  // Like a call on an inactive object: the sequence does not start.
+  if (!owner_->activeInHierarchy() || IsDestroying()) return 0;
+  return owner_->engine().scheduler().Start(*this, std::move(seq));
+}
+
+void Component::StopCoroutine(long long id) { owner_->engine().scheduler().Stop(id); }
+
+void Component::StopAllCoroutines() { owner_->engine().scheduler().StopAll(*this); }
+
+}  // namespace bh

@@ -1,0 +1,562 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Log.h"
+
+namespace bh {
+
+namespace fs = std::filesystem;
+Engine* Engine::current_ = nullptr;
+
+namespace {
+
+nlohmann::json ReadJsonFile(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot open " + file.string());
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(std::string("malformed JSON: ") + e.what());
+  }
+}
+
+const bool kCoreLoaders = [] {
+  Resources::RegisterLoader<Prefab>("", ".prefab.json", [](const fs::path& f, const std::string&, Resources&) {
+    auto p = std::make_shared<Prefab>();
+    p->root = ReadJsonFile(f);
+    if (!p->root.is_object()) throw std::runtime_error("a template must be one JSON object");
+    return std::shared_ptr<Resource>(p);
+  });
+  Resources::RegisterLoader<SceneAsset>("scenes/", ".scene.json", [](const fs::path& f, const std::string&, Resources&) {
+    auto s = std::make_shared<SceneAsset>();
+    s->doc = ReadJsonFile(f);
+    if (!s->doc.is_object() || !s->doc.value("objects", nlohmann::json::array()).is_array())
+      throw std::runtime_error("a scene must be a JSON object with an \"objects\" list");
+    return std::shared_ptr<Resource>(s);
+  });
+  return true;
+}();
+
+}  // namespace
+
+// Logs the exception being handled, naming the object, component and hook.
+static void ReportHookError(Component* c, const char* hook) {
+  std::string what = "unknown exception";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::string who = c ? c->gameObject()->name() + "/" + (c->typeName().empty() ? "Component" : c->typeName()) : "?";
+  Log::Error("Exception in " + who + "." + hook + ": " + what);
+}
+
+// Runs one hook and keeps the frame going when it throws.
+template <class F>
+static inline void CallHook(Engine&, Component* c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    ReportHookError(c, hook);
+  }
+}
+
+Engine::Engine(EngineConfig config)
+    : settings_(std::move(config.settings)),
+      options_(std::move(config.options)),
+      window_(config.window ? std::move(config.window) : std::make_unique<NullWindow>(config.width, config.height)),
+      random_(config.seed),
+      resources_(config.resourcesDir.empty() ? fs::path(BH_DEFAULT_RESOURCES) : config.resourcesDir),
+      saveDir_(config.saveDir) {
+  current_ = this;
+  Scheduler::current = &scheduler_;
+  input_.SetMouseAsTouch(options_.device == "mobile");
+  SystemRegistry::InstallAll(*this);
+}
+
+Engine::~Engine() {
+  for (auto& s : systems_) s->OnSceneUnloading();
+  UnloadAll();
+  inputScript_.reset();
+  while (!systems_.empty()) systems_.pop_back();
+  if (current_ == this) current_ = nullptr;
+  if (Scheduler::current == &scheduler_) Scheduler::current = nullptr;
+}
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> s) { systems_.push_back(std::move(s)); }
+
+void Engine::SetInputScript(std::unique_ptr<InputScript> script) { inputScript_ = std::move(script); }
+
+void Engine::Guard(Component* c, const char* hook, const std::function<void()>& fn) {
+  CallHook(*this, c, hook, fn);
+}
+
+// ---- component lifecycle -------------------------------------------------
+
+void Engine::ActivateComponent(Component* c) {
+  if (c->IsDestroying()) return;
+  Ref<Component> ref(c);
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    CallHook(*this, c, "Awake", [c] { c->Awake(); });
+  }
+  if (!ref || !c->gameObject()->activeInHierarchy()) return;
+  if (c->enabled_ && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    CallHook(*this, c, "OnEnable", [c] { c->OnEnable(); });
+  }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    CallHook(*this, c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  if (!c->gameObject()->activeInHierarchy()) scheduler_.StopAll(*c);
+}
+
+// ---- objects -------------------------------------------------------------
+
+GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
+  objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, name)));
+  GameObject* g = objects_.back().get();
+  if (parent) g->transform()->SetParent(parent, false);
+  return g;
+}
+
+void Engine::Destroy(GameObject* obj) {
+  if (!obj || obj->IsDestroying()) return;
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->destroying_ = true;
+    for (Transform* t : g->transform()->children()) stack.push_back(t->gameObject());
+  }
+  destroyQueue_.push_back(obj);
+}
+
+void Engine::Destroy(Component* c) {
+  if (!c || c->IsDestroying()) return;
+  c->destroying_ = true;
+  componentDestroyQueue_.push_back(c);
+}
+
+void Engine::DestroyNow(GameObject* root) {
+  // Children first, so every OnDestroy still sees its parents.
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    order.push_back(g);
+    for (Transform* t : g->transform()->children()) stack.push_back(t->gameObject());
+  }
+  std::reverse(order.begin(), order.end());
+  std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+  for (auto& r : refs) {
+    GameObject* g = r.Get();
+    if (!g) continue;
+    g->destroying_ = true;
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      c->destroying_ = true;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        CallHook(*this, c, "OnDisable", [c] { c->OnDisable(); });
+      }
+      if (c->awoken_) CallHook(*this, c, "OnDestroy", [c] { c->OnDestroy(); });
+      scheduler_.StopAll(*c);
+    }
+  }
+}
+
+void Engine::ProcessDestroys() {
+  // OnDestroy may destroy more; run until nothing is left.
+  for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : comps) {
+      GameObject* g = c->gameObject();
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        CallHook(*this, c, "OnDisable", [c] { c->OnDisable(); });
+      }
+      if (c->awoken_) CallHook(*this, c, "OnDestroy", [c] { c->OnDestroy(); });
+      scheduler_.StopAll(*c);
+      auto& v = g->components_;
+      v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
+    }
+    auto objs = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    std::vector<Ref<GameObject>> roots(objs.begin(), objs.end());
+    for (auto& r : roots)
+      if (r) DestroyNow(r.Get());
+    bool any = false;
+    for (auto& r : roots) any |= static_cast<bool>(r);
+    if (!any) continue;
+    // Detach the roots first so no surviving parent keeps a dangling child.
+    for (auto& r : roots)
+      if (GameObject* g = r.Get()) {
+        if (Transform* p = g->transform()->parent()) {
+          auto& ch = const_cast<std::vector<Transform*>&>(p->children());
+          ch.erase(std::remove(ch.begin(), ch.end(), g->transform()), ch.end());
+        }
+      }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->IsDestroying(); });
+  }
+}
+
+void Engine::UnloadAll() {
+  for (auto& o : objects_)
+    if (!o->transform()->parent() && !o->IsDestroying()) Destroy(o.get());
+  ProcessDestroys();
+  objects_.clear();
+  destroyQueue_.clear();
+  componentDestroyQueue_.clear();
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+  auto slash = name.find('/');
+  for (auto& o : objects_) {
+    if (o->IsDestroying() || !o->activeInHierarchy()) continue;
+    if (slash == std::string::npos) {
+      if (o->name() == name) return o.get();
+    } else if (!o->transform()->parent() && o->name() == name.substr(0, slash)) {
+      Transform* t = o->transform()->Find(name.substr(slash + 1));
+      if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+  for (auto& o : objects_)
+    if (!o->IsDestroying() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->IsDestroying() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+// ---- content -------------------------------------------------------------
+
+void Engine::ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx) {
+  if (!j.contains("components")) return;
+  const auto& list = j["components"];
+  if (!list.is_array()) {
+    ctx.Error("\"components\" of " + obj->name() + " must be a list");
+    return;
+  }
+  for (const auto& cj : list) {
+    std::string type = cj.is_object() ? cj.value("type", "") : "";
+    const auto* info = ComponentRegistry::Find(type);
+    if (!info) {
+      ctx.Error("unknown component type \"" + type + "\" on " + obj->name());
+      continue;
+    }
+    auto comp = info->create();
+    comp->typeName_ = type;
+    if (cj.contains("enabled") && cj["enabled"].is_boolean()) comp->enabled_ = cj["enabled"].get<bool>();
+    Component* c = obj->AddComponentInstance(std::move(comp), false);
+    if (cj.contains("id") && cj["id"].is_string()) ctx.components[cj["id"].get<std::string>()] = c;
+    if (!cj.contains("fields")) continue;
+    if (!cj["fields"].is_object()) {
+      ctx.Error("\"fields\" of " + type + " must be an object");
+      continue;
+    }
+    for (auto& [k, v] : cj["fields"].items()) {
+      const auto* setter = info->FindField(k);
+      if (!setter) {
+        ctx.Error("unknown field \"" + k + "\" of " + type + " on " + obj->name());
+        continue;
+      }
+      try {
+        (*setter)(*c, v, ctx);
+      } catch (const std::exception& e) {
+        ctx.Error("field \"" + k + "\" of " + type + " on " + obj->name() + ": " + e.what());
+      }
+    }
+  }
+}
+
+GameObject* Engine::BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx) {
+  if (!j.is_object()) {
+    ctx.Error("an object must be a JSON object");
+    return nullptr;
+  }
+  GameObject* obj = nullptr;
+  if (j.contains("prefab")) {
+    auto prefab = j["prefab"].is_string() ? resources_.Load<Prefab>(j["prefab"].get<std::string>()) : nullptr;
+    if (!prefab) {
+      ctx.Error("template " + j["prefab"].dump() + " not found");
+      return nullptr;
+    }
+    // The template's ids are its own; its references resolve inside it.
+    LoadContext inner{this, &resources_, prefab->path, {}, {}, {}, 0};
+    obj = BuildObject(prefab->root, parent, inner);
+    for (auto& f : inner.fixups) f();
+    if (!obj) return nullptr;
+  } else {
+    obj = CreateGameObject(j.value("name", "GameObject"), nullptr);
+    obj->loading_ = true;
+    if (parent) obj->transform()->SetParent(parent, false);
+  }
+  obj->loading_ = true;
+  try {
+    if (j.contains("name")) obj->SetName(j["name"].get<std::string>());
+    if (j.contains("tag")) obj->SetTag(j["tag"].get<std::string>());
+    if (j.contains("layer")) {
+      const auto& l = j["layer"];
+      int layer = l.is_string() ? Layers::FromName(l.get<std::string>()) : l.get<int>();
+      if (layer < 0 || layer > 31) ctx.Error("unknown layer " + l.dump() + " on " + obj->name());
+      else obj->SetLayer(layer);
+    }
+    Transform* t = obj->transform();
+    if (j.contains("position")) { vec3 p; FieldCodec<vec3>::Read(j["position"], p, ctx); t->SetLocalPosition(p); }
+    if (j.contains("rotation")) { quat r; FieldCodec<quat>::Read(j["rotation"], r, ctx); t->SetLocalRotation(r); }
+    if (j.contains("scale")) { vec3 s; FieldCodec<vec3>::Read(j["scale"], s, ctx); t->SetLocalScale(s); }
+    if (j.contains("active")) obj->SetActive(j["active"].get<bool>());
+  } catch (const std::exception& e) {
+    ctx.Error("object " + obj->name() + ": " + e.what());
+  }
+  if (j.contains("id") && j["id"].is_string()) ctx.objects[j["id"].get<std::string>()] = obj;
+  ApplyComponents(j, obj, ctx);
+  if (j.contains("children") && j["children"].is_array())
+    for (const auto& cj : j["children"]) BuildObject(cj, obj->transform(), ctx);
+  return obj;
+}
+
+void Engine::FinishBuild(GameObject* root, LoadContext& ctx) {
+  (void)ctx;
+  if (root) root->WakeComponents();
+}
+
+GameObject* Engine::Build(const nlohmann::json& j, Transform* parent, const std::string& source) {
+  LoadContext ctx{this, &resources_, source, {}, {}, {}, 0};
+  GameObject* root = BuildObject(j, parent, ctx);
+  for (auto& f : ctx.fixups) f();
+  FinishBuild(root, ctx);
+  return root;
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, std::optional<vec3> position, std::optional<quat> rotation,
+                                Transform* parent) {
+  LoadContext ctx{this, &resources_, prefab.path, {}, {}, {}, 0};
+  GameObject* root = BuildObject(prefab.root, parent, ctx);
+  if (!root) return nullptr;
+  if (position) root->transform()->SetPosition(*position);
+  if (rotation) root->transform()->SetRotation(*rotation);
+  for (auto& f : ctx.fixups) f();
+  FinishBuild(root, ctx);
+  return root;
+}
+
+GameObject* Engine::Instantiate(const std::string& path, std::optional<vec3> position, std::optional<quat> rotation,
+                                Transform* parent) {
+  auto prefab = resources_.Load<Prefab>(path);
+  return prefab ? Instantiate(*prefab, position, rotation, parent) : nullptr;
+}
+
+// ---- scenes --------------------------------------------------------------
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+bool Engine::LoadSceneNow(const std::string& sceneName) {
+  const std::string name = sceneName;  // may be pendingScene_ itself
+  pendingScene_.clear();
+  auto scene = resources_.Load<SceneAsset>(name);
+  if (!scene) {
+    Log::Error("Scene \"" + name + "\" cannot be loaded; staying in \"" + sceneName_ + "\"");
+    return false;
+  }
+  for (auto& s : systems_) s->OnSceneUnloading();
+  UnloadAll();
+  sceneName_ = name;
+  sceneSettings_ = scene->doc.value("settings", nlohmann::json::object());
+  LoadContext ctx{this, &resources_, "scenes/" + name, {}, {}, {}, 0};
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& oj : scene->doc["objects"]) roots.emplace_back(BuildObject(oj, nullptr, ctx));
+  for (auto& f : ctx.fixups) f();
+  for (auto& r : roots)
+    if (r) FinishBuild(r.Get(), ctx);
+  ++sceneLoads_;
+  for (auto& s : systems_) s->OnSceneLoaded(sceneSettings_);
+  Log::Info("Scene \"" + name + "\" loaded");
+  return true;
+}
+
+// ---- the frame -----------------------------------------------------------
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+  std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject* g = objects_[i].get();
+    if (!g->activeInHierarchy_ || g->destroying_) continue;
+    auto& comps = g->components_;
+    for (std::size_t k = 0; k < comps.size(); ++k) {
+      Component* c = comps[k].get();
+      if (c->enabled_ && c->started_ && !c->destroying_) f(c);
+      if (!g->activeInHierarchy_) break;
+    }
+  }
+}
+
+void Engine::PhaseFixed(float) {
+  fixedAccumulator_ += time_.deltaTime;
+  const float fdt = time_.fixedDeltaTime;
+  int steps = 0;
+  float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ >= fdt - 1e-6 && steps < 8) {
+    time_.inFixedStep = true;
+    time_.deltaTime = fdt;
+    time_.fixedTime += fdt;
+    ForEachLiveComponent([this](Component* c) { CallHook(*this, c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    for (auto& s : systems_) s->FixedStep(fdt);
+    fixedAccumulator_ -= fdt;
+    ++steps;
+  }
+  if (steps == 8) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fdt);
+  time_.inFixedStep = false;
+  time_.deltaTime = frameDelta;
+}
+
+void Engine::PhaseTaps() {
+  if (input_.taps().empty()) return;
+  std::vector<EngineSystem*> order;
+  for (auto& s : systems_) order.push_back(s.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](EngineSystem* a, EngineSystem* b) { return a->tapPriority() < b->tapPriority(); });
+  for (vec2 p : input_.taps())
+    for (EngineSystem* s : order)
+      if (s->HandleTap(p)) break;
+}
+
+void Engine::PhaseStart() {
+  // Components become due for Start when they are first awake, enabled and active.
+  std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject* g = objects_[i].get();
+    if (!g->activeInHierarchy_ || g->destroying_) continue;
+    for (std::size_t k = 0; k < g->components_.size(); ++k) {
+      Component* c = g->components_[k].get();
+      if (c->started_ || !c->enabled_ || !c->awoken_ || c->destroying_) continue;
+      c->started_ = true;
+      CallHook(*this, c, "Start", [c] { c->Start(); });
+      if (!g->activeInHierarchy_) break;
+    }
+  }
+}
+
+void Engine::PhaseUpdate() {
+  ForEachLiveComponent([this](Component* c) { CallHook(*this, c, "Update", [c] { c->Update(); }); });
+}
+
+void Engine::PhaseLate() {
+  ForEachLiveComponent([this](Component* c) { CallHook(*this, c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  for (auto& s : systems_) s->LateStep(time_.deltaTime);
+}
+
+void Engine::Step(float dt) {
+  Engine* prevEngine = current_;
+  current_ = this;
+  Scheduler::current = &scheduler_;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.unscaledTime += dt;
+  time_.deltaTime = held_ ? 0.0f : dt * time_.timeScale;
+
+  // 1. platform events -> input
+  input_.BeginFrame();
+  if (!window_->PollEvents(*this)) Quit(0);
+  if (inputScript_) inputScript_->Feed(*this);
+  for (auto& s : systems_) s->OnInput();
+
+  if (held_) {
+    for (auto& s : systems_) s->HeldStep(dt);
+  } else {
+    time_.time += time_.deltaTime;
+    PhaseFixed(dt);                                 // 2
+    PhaseTaps();                                    // 3
+    PhaseStart();                                   // 4
+    PhaseUpdate();                                  // 5
+    resources_.Pump();                              // 6
+    scheduler_.Tick();
+    PhaseLate();                                    // 7
+    ProcessDestroys();                              // 8
+    if (!pendingScene_.empty()) LoadSceneNow(pendingScene_);
+  }
+  window_->ApplyCursor(input_.cursorLocked(), input_.cursorVisible());
+  if (window_->hasDisplay()) {                      // 9
+    window_->Clear();
+    for (auto& s : systems_) s->Render();
+    window_->Present();
+  }
+  current_ = prevEngine ? prevEngine : this;
+}
+
+int Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  double elapsed = 0;
+  const bool fixed = options_.fixedDt.has_value() || !window_->hasDisplay();
+  const float fixedDt = static_cast<float>(options_.fixedDt.value_or(1.0 / 60.0));
+  while (!quit_) {
+    float dt;
+    if (fixed) {
+      dt = fixedDt;
+    } else {
+      auto now = Clock::now();
+      dt = std::min(0.25f, std::chrono::duration<float>(now - last).count());
+      last = now;
+    }
+    Step(dt);
+    elapsed += dt;
+    if (options_.frames && time_.frameCount >= *options_.frames) break;
+    if (options_.seconds && elapsed >= *options_.seconds - 1e-9) break;
+  }
+  return exitCode_;
+}
+
+// ---- notifications -------------------------------------------------------
+
+static void NotifyAll(Engine& e, const std::vector<std::unique_ptr<GameObject>>& objects, const char* hook,
+                      const std::function<void(Component*)>& f) {
+  std::vector<Ref<Component>> targets;
+  for (auto& o : objects) {
+    if (o->IsDestroying() || !o->activeInHierarchy()) continue;
+    for (auto& c : o->components())
+      if (c->enabled() && !c->IsDestroying()) targets.emplace_back(c.get());
+  }
+  for (auto& r : targets)
+    if (Component* c = r.Get()) e.Guard(c, hook, [&] { f(c); });
+}
+
+void Engine::NotifyApplicationPause(bool paused) {
+  NotifyAll(*this, objects_, "OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::NotifyApplicationFocus(bool focused) {
+  if (!focused) input_.ReleaseAll();
+  NotifyAll(*this, objects_, "OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+std::optional<vec2> Engine::ScreenPointOf(const std::string& name) {
+  for (auto& s : systems_)
+    if (auto p = s->ScreenPointOf(name)) return p;
+  return std::nullopt;
+}
+
+}  // namespace bh

@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+
+namespace bh {
+
+class Engine;
+
+// Timed input events from a text file, one a line:
+//   <seconds after the previous line> <event>
+// events: key down|up NAME · mouse move by DX DY · mouse move to X Y · mouse down|up [BUTTON]
+//         touch down|move|up FINGER X Y · tap NAME · click NAME · wait-scene NAME · quit
+// Times count unscaled game time, so a paused game does not stall a script.
+// Coordinates are pixels from the bottom left. '#' starts a comment.
+class InputScript {
+ public:
+  struct Event {
+    double delay = 0;
+    std::string verb;               // "key", "mouse", "touch", "tap", "click", "wait-scene", "quit"
+    std::vector<std::string> args;
+    int line = 0;
+  };
+  // Parses the text; on a malformed line returns nullopt with "line N: why".
+  static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+  static std::optional<InputScript> Load(const std::string& file, std::string& error);
+
+  // Feeds the events that are due into the engine's input (frame step 1).
+  void Feed(Engine& engine);
+  bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+
+ private:
+  bool Apply(Engine& engine, const Event& e);  // false: hold here (wait-scene)
+  std::vector<Event> events_;
+  std::size_t next_ = 0;
+  double due_ = -1;  // unscaled time at which events_[next_] fires
+  struct Release {
+    bool touch;
+    int id;
+    vec2 at;
+  };
+  std::vector<Release> releases_;  // taps and clicks lift on the next frame
+};
+
+}  // namespace bh

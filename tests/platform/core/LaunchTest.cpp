@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Log.h"
+
+namespace bh::test {
+namespace {
+
+TEST(CommandLine, ParsesEveryFlag) {
+  std::string err;
+  auto o = ParseCommandLine({"--scene", "Game", "--device", "mobile", "--language", "Russian", "--headless",
+                             "--frames", "600", "--fixed-dt", "0.02", "--seed", "7", "--save-dir", "/tmp/x",
+                             "--input-script", "s.txt", "--screenshot", "a.png", "--at-frame", "30", "--width",
+                             "800", "--height=600", "--fullscreen", "--set", "ad_fill_rate=0"},
+                            err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->scene, "Game");
+  EXPECT_EQ(o->device, "mobile");
+  EXPECT_EQ(o->language, "Russian");
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(*o->frames, 600);
+  EXPECT_DOUBLE_EQ(*o->fixedDt, 0.02);
+  EXPECT_EQ(*o->seed, 7u);
+  EXPECT_EQ(o->screenshotFrame, 30);
+  EXPECT_EQ(o->height, 600);
+  EXPECT_TRUE(o->fullscreen);
+  EXPECT_EQ(o->settingOverrides, (std::vector<std::string>{"ad_fill_rate=0"}));
+  auto tool = ParseCommandLine({"save", "dump", "--save-dir", "d"}, err);
+  ASSERT_TRUE(tool);
+  EXPECT_EQ(tool->command, (std::vector<std::string>{"save", "dump"}));
+}
+
+TEST(CommandLine, BadInputGivesOneLineErrors) {
+  struct Case { std::vector<std::string> args; const char* contains; };
+  Case cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--frames"}, "needs a value"},
+      {{"--frames", "ten"}, "bad value for --frames"},
+      {{"--frames", "0"}, "bad value"},
+      {{"--frames", "-3"}, "bad value"},
+      {{"--seconds", "nan"}, "bad value"},
+      {{"--fixed-dt", "0"}, "bad value"},
+      {{"--device", "tablet"}, "bad value for --device"},
+      {{"--width", "99999999999999999999"}, "bad value"},
+      {{"--seed", "1x"}, "bad value"},
+      {{"--set", "novalue"}, "bad value"},
+      {{"--frames", "5", "--seconds", "2"}, "exclude"},
+  };
+  for (auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(ParseCommandLine(c.args, err)) << c.args[0];
+    EXPECT_NE(err.find(c.contains), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), std::string::npos);
+  }
+}
+
+TEST(Settings, OverridesKeepTypes) {
+  Settings s(nlohmann::json{{"a", 1}, {"name", "x"}});
+  EXPECT_TRUE(s.Override("a=0.25"));
+  EXPECT_TRUE(s.Override("flag=true"));
+  EXPECT_TRUE(s.Override("url=http://127.0.0.1:8000/x=y"));
+  EXPECT_DOUBLE_EQ(s.GetNumber("a"), 0.25);
+  EXPECT_TRUE(s.GetBool("flag"));
+  EXPECT_EQ(s.GetString("url"), "http://127.0.0.1:8000/x=y");
+  EXPECT_EQ(s.GetString("missing", "d"), "d");
+}
+
+TEST(InputScriptParse, RejectsMalformedLinesWithTheLineNumber) {
+  struct Case { const char* text; const char* error; };
+  Case cases[] = {{"0 key down Nope", "line 1: unknown key"},
+                  {"# c\n\nx key down W", "line 3: expected a delay"},
+                  {"0 jump", "unknown event"},
+                  {"0 touch down 1 2", "expected: touch"},
+                  {"-1 quit", "expected a delay"},
+                  {"0 mouse move by 1", "expected: mouse"}};
+  for (auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(InputScript::Parse(c.text, err)) << c.text;
+    EXPECT_NE(err.find(c.error), std::string::npos) << err;
+  }
+}
+
+TEST_F(EngineTest, InputScriptDrivesTheInputStateOverTime) {
+  std::string err;
+  auto s = InputScript::Parse(
+      "0.1 key down W   # walk\n"
+      "0.1 key up W\n"
+      "0 mouse move by 10 -4\n"
+      "0 touch down 2 100 50\n"
+      "0 touch move 2 110 50\n"
+      "0 touch up 2 110 50\n"
+      "0 tap Nothing Here\n"
+      "0 wait-scene Elsewhere\n"
+      "0 quit\n",
+      err);
+  ASSERT_TRUE(s) << err;
+  engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
+  LogCapture cap;
+  std::vector<bool> held;
+  for (int i = 0; i < 14; ++i) {
+    engine->Step(0.02f);
+    held.push_back(engine->input().GetKey(Key::W));
+  }
+  EXPECT_FALSE(held[3]);
+  EXPECT_TRUE(held[5]);
+  EXPECT_FALSE(held[11]);
+  EXPECT_TRUE(cap.Contains("no active element \"Nothing Here\""));
+  EXPECT_FALSE(engine->quitting()) << "held at wait-scene";
+}
+
+TEST(InputState, TouchPhasesAndMouseAsFinger) {
+  Input in;
+  in.SetMouseAsTouch(true);
+  in.BeginFrame();
+  in.MouseMoveTo(vec2(10, 10));
+  in.MouseButton(0, true);
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+  EXPECT_EQ(in.taps().size(), 1u) << "one tap, not one for the mouse and one for the finger";
+  in.BeginFrame();
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Stationary);
+  in.MouseMoveTo(vec2(30, 10));
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(in.touches()[0].deltaPosition, vec2(20, 0));
+  in.TouchDown(5, vec2(500, 100));
+  EXPECT_EQ(in.touchCount(), 2) << "a second finger at the same time";
+  in.BeginFrame();
+  in.MouseButton(0, false);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+  in.BeginFrame();
+  EXPECT_EQ(in.touchCount(), 1);
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 0);
+  in.MouseMoveBy(vec2(10, 0));
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 1);
+}
+
+TEST(LogFile, RotatesAtItsCap) {
+  auto dir = FreshDir("logrotate");
+  Log::SetEchoToStderr(false);
+  Log::OpenFile(dir, 4096);
+  for (int i = 0; i < 1000; ++i) Log::Info("a line that is logged every frame " + std::to_string(i));
+  Log::CloseFile();
+  Log::SetEchoToStderr(true);
+  EXPECT_LE(std::filesystem::file_size(dir / "bluehunt.log"), 4096u);
+  EXPECT_TRUE(std::filesystem::exists(dir / "bluehunt.log.1"));
+  EXPECT_LE(std::filesystem::file_size(dir / "bluehunt.log.1"), 4096u);
+}
+
+TEST(RandomGen, SeedRepeatsAndRangesHold) {
+  Random a(42), b(42);
+  for (int i = 0; i < 100; ++i) {
+    int x = a.Range(0, 3);
+    EXPECT_EQ(x, b.Range(0, 3));
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, 3);
+  }
+  EXPECT_EQ(a.Range(5, 5), 5);
+  float f = a.Range(-1.0f, 1.0f);
+  EXPECT_GE(f, -1.0f);
+  EXPECT_LE(f, 1.0f);
+}
+
+}  // namespace
+}  // namespace bh::test
