@@ -392,6 +392,15 @@ bool Engine::LoadSceneNow(const std::string& sceneName) {
   for (auto& r : roots)
     if (r) FinishBuild(r.Get(), ctx);
   ++sceneLoads_;
+  if (sceneSettings_.contains("clear_color")) {
+    vec4 c(0.1f, 0.12f, 0.16f, 1);
+    try {
+      FieldCodec<vec4>::Read(sceneSettings_["clear_color"], c, ctx);
+    } catch (const std::exception& e) {
+      ctx.Error(std::string("clear_color: ") + e.what());
+    }
+    window_->SetClearColor(c);
+  }
   for (auto& s : systems_) s->OnSceneLoaded(sceneSettings_);
   Log::Info("Scene \"" + name + "\" loaded");
   return true;
