@@ -1,0 +1,135 @@
+#include "platform/web/HttpClient.h"
+
+#include <cmath>
+
+#include <curl/curl.h>
+
+namespace bh {
+namespace {
+
+void GlobalInit() {
+  // curl_global_init is not thread-safe: run it once, before any worker starts.
+  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+  (void)done;
+}
+
+struct Sink {
+  std::string body;
+  bool overflow = false;
+};
+
+size_t Collect(char* data, size_t size, size_t n, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  if (sink->body.size() + size * n > HttpClient::kMaxBody) {
+    sink->overflow = true;
+    return 0;  // makes curl stop with a write error
+  }
+  sink->body.append(data, size * n);
+  return size * n;
+}
+
+}  // namespace
+
+const char* HttpOutcomeName(HttpOutcome o) {
+  switch (o) {
+    case HttpOutcome::Success: return "success";
+    case HttpOutcome::ConnectionError: return "connection error";
+    case HttpOutcome::ProtocolError: return "protocol error";
+    case HttpOutcome::DataProcessingError: return "data processing error";
+  }
+  return "?";
+}
+
+HttpClient::HttpClient() { GlobalInit(); }
+
+HttpClient::~HttpClient() {
+  for (auto& [id, r] : requests_)
+    if (r->worker.joinable()) r->worker.join();
+}
+
+HttpResult HttpClient::Fetch(const std::string& url, double timeoutSeconds) {
+  HttpResult res;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) {
+    res.error = "cannot start a transfer";
+    return res;
+  }
+  Sink sink;
+  long timeoutMs = std::max(1L, std::lround(timeoutSeconds * 1000));
+  curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+  CURLcode code = curl_easy_perform(curl.get());
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &res.status);
+  res.body = std::move(sink.body);
+  if (sink.overflow) {
+    res.outcome = HttpOutcome::DataProcessingError;
+    res.error = "answer larger than " + std::to_string(kMaxBody) + " bytes";
+  } else if (code != CURLE_OK) {
+    res.outcome = HttpOutcome::ConnectionError;
+    res.error = curl_easy_strerror(code);
+  } else if (res.status >= 400) {
+    // curl reports a 404 as a finished transfer: the status tells.
+    res.outcome = HttpOutcome::ProtocolError;
+    res.error = "HTTP " + std::to_string(res.status);
+  } else {
+    res.outcome = HttpOutcome::Success;
+  }
+  return res;
+}
+
+long long HttpClient::Get(const std::string& url, double timeoutSeconds, Callback cb, long long frame) {
+  std::lock_guard lock(mutex_);
+  long long id = nextId_++;
+  auto req = std::make_unique<Request>();
+  req->callback = std::move(cb);
+  req->frame = frame;
+  Request* r = req.get();
+  requests_[id] = std::move(req);
+  r->worker = std::thread([this, r, url, timeoutSeconds] {
+    HttpResult res = Fetch(url, timeoutSeconds);
+    std::lock_guard lock(mutex_);
+    r->result = std::move(res);
+    r->done = true;
+  });
+  return id;
+}
+
+void HttpClient::Cancel(long long id) {
+  std::lock_guard lock(mutex_);
+  auto it = requests_.find(id);
+  if (it != requests_.end()) it->second->cancelled = true;
+}
+
+void HttpClient::Pump(long long frame) {
+  std::vector<std::unique_ptr<Request>> finished;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = requests_.begin(); it != requests_.end();) {
+      if (it->second->done && it->second->frame < frame) {
+        finished.push_back(std::move(it->second));
+        it = requests_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  // Callbacks may start new requests, so they run outside the lock.
+  for (auto& r : finished) {
+    r->worker.join();
+    if (!r->cancelled && r->callback) r->callback(r->result);
+  }
+}
+
+std::size_t HttpClient::pending() const {
+  std::lock_guard lock(mutex_);
+  return requests_.size();
+}
+
+}  // namespace bh

@@ -1,0 +1,59 @@
+#include "platform/web/UrlOpener.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+
+namespace bh {
+namespace {
+
+UrlOpener::Backend& CurrentBackend() {
+  static UrlOpener::Backend b;
+  return b;
+}
+
+bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
+  return s.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), s.begin(),
+                    [](char p, char c) { return std::tolower(static_cast<unsigned char>(c)) == p; });
+}
+
+// Control characters would break the log line apart.
+std::string Printable(const std::string& s) {
+  std::string out;
+  for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+  return out;
+}
+
+}  // namespace
+
+bool UrlOpener::IsWebAddress(const std::string& url) {
+  std::size_t schemeLen = StartsWithNoCase(url, "https://") ? 8 : StartsWithNoCase(url, "http://") ? 7 : 0;
+  if (schemeLen == 0 || url.size() == schemeLen) return false;
+  // No spaces or control characters: a browser would read them differently.
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7f;
+  });
+}
+
+bool UrlOpener::Open(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Log::Error("Not opening \"" + Printable(url) + "\": only http and https addresses are opened");
+    return false;
+  }
+  if (auto& b = CurrentBackend()) return b(url);
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Error("Cannot open " + url + ": " + SDL_GetError());
+    return false;
+  }
+  Log::Info("Opened " + url);
+  return true;
+}
+
+void UrlOpener::SetBackend(Backend backend) { CurrentBackend() = std::move(backend); }
+
+}  // namespace bh
