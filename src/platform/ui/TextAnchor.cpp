@@ -1,0 +1,40 @@
+#include "platform/ui/TextAnchor.h"
+
+#include <cctype>
+
+namespace bh {
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+template <class E, std::size_t N>
+E ReadNamed(const nlohmann::json& j, const char* const (&names)[N]) {
+  if (j.is_number_integer()) {
+    int v = j.get<int>();
+    if (v < 0 || v >= int(N)) throw FieldError("value out of range");
+    return static_cast<E>(v);
+  }
+  if (!j.is_string()) throw FieldError("expected a name");
+  std::string s = Lower(j.get<std::string>());
+  for (std::size_t i = 0; i < N; ++i)
+    if (s == Lower(names[i])) return static_cast<E>(i);
+  throw FieldError("unknown value \"" + j.get<std::string>() + "\"");
+}
+
+}  // namespace
+
+void FieldCodec<TextAnchor>::Read(const nlohmann::json& j, TextAnchor& out, LoadContext&) {
+  static const char* const kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
+                                       "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+  out = ReadNamed<TextAnchor>(j, kNames);
+}
+
+void FieldCodec<TextAlign>::Read(const nlohmann::json& j, TextAlign& out, LoadContext&) {
+  static const char* const kNames[] = {"left", "center", "right"};
+  out = ReadNamed<TextAlign>(j, kNames);
+}
+
+}  // namespace bh
