@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+
+namespace bh {
+
+// How a collider takes part in the simulation.
+enum class BodyKind { Static, Kinematic, Dynamic };
+
+// Simulation settings a body was built with; a change rebuilds it.
+struct BodySpec {
+  BodyKind kind = BodyKind::Static;
+  bool trigger = false;
+  float mass = 0;
+  bool useGravity = true;
+  bool freezeRotation = false;
+  float drag = 0;
+  float angularDrag = 0;
+  Collider::ShapeKey shape{};
+  bool operator==(const BodySpec&) const = default;
+};
+
+// The Bullet side of one collider: its shape and rigid body in the world.
+// Static and kinematic bodies copy the transform; dynamic ones write it.
+class ColliderBody {
+ public:
+  ColliderBody(Collider& owner, btDiscreteDynamicsWorld& world, const BodySpec& spec, const vec3& scale);
+  ~ColliderBody();
+  ColliderBody(const ColliderBody&) = delete;
+  ColliderBody& operator=(const ColliderBody&) = delete;
+
+  // Copies the transform's pose into Bullet (teleports dynamic bodies).
+  void PullPose();
+  // Dynamic bodies: writes the simulated pose back to the transform.
+  void PushPose();
+
+  Collider& owner;
+  btDiscreteDynamicsWorld& world;
+  BodySpec spec;      // as requested
+  BodyKind kind;      // as built: a concave mesh cannot be dynamic
+  vec3 scale;
+  uint64_t version = ~0ull;  // transform version last copied to or from Bullet
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btRigidBody> object;
+};
+
+// The collider a Bullet object belongs to.
+inline Collider* ColliderOf(const btCollisionObject* o) {
+  return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace bh

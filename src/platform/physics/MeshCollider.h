@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/physics/Collider.h"
+
+namespace bh {
+
+// Triangle mesh collider. The geometry is a built-in primitive named by
+// `mesh` ("Cube", "Plane", "Quad") or a mesh given in code. Concave meshes
+// suit static and kinematic objects; `convex` wraps the points in a hull
+// (needed for a dynamic Rigidbody).
+class MeshCollider : public Collider {
+ public:
+  std::string mesh;
+  bool convex = false;
+
+  void SetMesh(MeshData data);
+  // The geometry in use (empty when `mesh` names nothing known).
+  const MeshData& meshData() const;
+
+  ShapeKey shapeKey() const override;
+  std::unique_ptr<btCollisionShape> CreateShape(const vec3& scale) const override;
+  MeshData LocalMesh() const override;
+
+ private:
+  void Resolve() const;
+  mutable MeshData data_;
+  mutable std::string resolvedName_;
+  mutable bool resolved_ = false;
+  bool explicit_ = false;
+  int generation_ = 0;
+};
+
+}  // namespace bh

@@ -1,0 +1,103 @@
+#include "platform/physics/TriggerTracker.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/ColliderBody.h"
+
+namespace bh {
+namespace {
+
+// Non-trigger colliders of other objects touching (not just near) a trigger.
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* self;
+  const GameObject* selfObject;
+  std::vector<Collider*> found;
+
+  OverlapCallback(const btCollisionObject* s, const GameObject* so) : self(s), selfObject(so) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const Collider* c = ColliderOf(o);
+    return o != self && c && !c->isTrigger && c->gameObject() != selfObject;
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (cp.getDistance() > 0) return 0;
+    const btCollisionObject* o = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+    Collider* c = ColliderOf(o);
+    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
+
+bool Live(const Ref<Collider>& r) { return r && r->registered(); }
+
+}  // namespace
+
+void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*>& colliders, Engine& engine) {
+  std::vector<Event> events;
+  for (Collider* c : colliders)
+    if (c->isTrigger && c->body()) Diff(*c, Overlaps(world, *c), events);
+  // Hooks may switch objects off or destroy them: everything is re-checked per call.
+  for (const Event& e : events) Dispatch(e, engine);
+}
+
+std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collider& trigger) const {
+  btCollisionObject* obj = trigger.body()->object.get();
+  OverlapCallback cb(obj, trigger.gameObject());
+  world.contactTest(obj, cb);
+  return cb.found;
+}
+
+void TriggerTracker::Diff(Collider& trigger, std::vector<Collider*> now, std::vector<Event>& events) {
+  auto& inside = inside_[&trigger];
+  std::vector<Ref<Collider>> next;
+  for (const Ref<Collider>& r : inside) {
+    auto it = std::find(now.begin(), now.end(), r.Get());
+    if (it != now.end()) {
+      next.push_back(r);
+      now.erase(it);
+    } else if (Live(r)) {
+      events.push_back({&trigger, r, false});
+    }
+  }
+  for (Collider* c : now) {
+    next.emplace_back(c);
+    events.push_back({&trigger, c, true});
+  }
+  inside = std::move(next);
+}
+
+void TriggerTracker::Forget(Collider* c) {
+  inside_.erase(c);
+  for (auto& [t, list] : inside_)
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const Ref<Collider>& r) { return r.Get() == c; }),
+               list.end());
+}
+
+void TriggerTracker::Dispatch(const Event& e, Engine& engine) {
+  if (!Live(e.trigger) || !Live(e.other)) return;
+  Notify(*e.trigger, *e.other, e.enter, e, engine);
+  if (!Live(e.trigger) || !Live(e.other)) return;
+  Notify(*e.other, *e.trigger, e.enter, e, engine);
+}
+
+// Calls the hook on every enabled component of target's object, with `other`.
+void TriggerTracker::Notify(Collider& target, Collider& other, bool enter, const Event& e, Engine& engine) {
+  std::vector<Ref<Component>> comps;
+  for (auto& c : target.gameObject()->components())
+    if (c->enabled() && !c->IsDestroying()) comps.emplace_back(c.get());
+  const char* hook = enter ? "OnTriggerEnter" : "OnTriggerExit";
+  for (const Ref<Component>& r : comps) {
+    if (!Live(e.trigger) || !Live(e.other)) return;
+    Component* c = r.Get();
+    if (!c || !c->enabled()) continue;
+    engine.Guard(c, hook, [&] {
+      if (enter) c->OnTriggerEnter(other);
+      else c->OnTriggerExit(other);
+    });
+  }
+}
+
+}  // namespace bh

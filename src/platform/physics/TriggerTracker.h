@@ -1,0 +1,38 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+class btCollisionWorld;
+
+namespace bh {
+
+class Collider;
+class Engine;
+
+// Which colliders are inside which trigger, by exact shape contact (Bullet's
+// ghost objects only compare bounding boxes). Calls OnTriggerEnter/Exit on the
+// trigger's object and on the other collider's object.
+class TriggerTracker {
+ public:
+  // Finds the overlaps of every trigger in `colliders`, then calls the hooks.
+  void Update(btCollisionWorld& world, const std::vector<Collider*>& colliders, Engine& engine);
+  // A collider left the world: forget it without calling Exit, so a trigger
+  // switched off and on reports whatever is still inside it again.
+  void Forget(Collider* c);
+
+ private:
+  struct Event {
+    Ref<Collider> trigger, other;
+    bool enter;
+  };
+  std::vector<Collider*> Overlaps(btCollisionWorld& world, Collider& trigger) const;
+  void Diff(Collider& trigger, std::vector<Collider*> now, std::vector<Event>& events);
+  static void Dispatch(const Event& e, Engine& engine);
+  static void Notify(Collider& target, Collider& other, bool enter, const Event& e, Engine& engine);
+
+  std::unordered_map<Collider*, std::vector<Ref<Collider>>> inside_;
+};
+
+}  // namespace bh
