@@ -1,0 +1,75 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/AnimatorGraph.h"
+#include "platform/render/Model.h"
+
+namespace bh {
+
+// Plays an animator graph on the joints below its object (found by name).
+// Evaluated by the AnimationSystem after LateUpdate, headless too.
+class Animator : public Component {
+ public:
+  // Content fields.
+  std::shared_ptr<AnimatorGraph> controller;
+  std::shared_ptr<Model> model;  // clip source; unset: the first skinned mesh below
+  float speed = 1;
+  std::string startState;  // played when the animator starts; empty: the graph's default
+
+  void Start() override;
+
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  // Jumps to a state at once. layer -1: the first layer that has the state.
+  void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
+  bool HasState(int layer, const std::string& state) const;
+
+  std::string currentStateName(int layer = 0) const;
+  // Playing time over the clip length; keeps growing while a clip loops.
+  float normalizedTime(int layer = 0) const;
+  bool IsInTransition(int layer = 0) const;
+  int layerCount() const { return controller ? int(controller->layers.size()) : 0; }
+
+  // Advances by dt seconds and poses the joints.
+  void Evaluate(float dt);
+
+ private:
+  struct LayerState {
+    int state = -1, previous = -1;
+    float time = 0, previousTime = 0;
+    float fade = 0, fadeDuration = 0;
+  };
+  struct Bone {
+    Ref<Transform> t;
+    vec3 restPosition{0}, restScale{1};
+    quat restRotation{1, 0, 0, 0};
+  };
+  using PoseKey = std::pair<std::string, AnimationClip::Path>;
+  using Pose = std::map<PoseKey, vec4>;
+
+  bool Ready();
+  void BindBones();
+  const AnimationClip* ClipOf(const AnimatorGraph::State& s);
+  float DurationOf(int layer, int state);
+  bool LoopsOf(const AnimatorGraph::State& s, const AnimationClip* clip) const;
+  void CheckTransitions(int layer);
+  void StartFade(int layer, int to, float duration);
+  void Sample(int layer, int state, float time, Pose& out);
+  vec4 RestValue(const PoseKey& key) const;
+  void Apply(const Pose& pose);
+
+  const AnimatorGraph* boundGraph_ = nullptr;
+  std::map<std::string, bool> params_;
+  std::vector<LayerState> layers_;
+  std::map<std::string, Bone> bones_;
+  std::set<PoseKey> touched_;
+  std::set<std::string> reported_;
+  bool bonesBound_ = false;
+};
+
+}  // namespace bh

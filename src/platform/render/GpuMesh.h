@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/MeshData.h"
+
+namespace bh {
+
+// One MeshData in GL buffers: a vertex array with position, normal, uv and,
+// when skinned, joints and weights; drawn one submesh at a time.
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshData& m);
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  bool skinned() const { return skinned_; }
+  void Bind() const;
+  void Draw(const SubMesh& s) const;
+  void DrawAll() const;
+
+ private:
+  unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+  uint32_t indexCount_ = 0;
+  bool skinned_ = false;
+};
+
+}  // namespace bh

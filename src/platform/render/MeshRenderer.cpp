@@ -1,0 +1,9 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace bh {
+
+BH_COMPONENT(MeshRenderer) { r.Base("Renderer"); }
+
+}  // namespace bh

@@ -1,0 +1,263 @@
+#include "platform/render/Model.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <glm/gtc/type_ptr.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_decompose.hpp>
+#include <tiny_gltf.h>
+
+namespace bh {
+
+namespace {
+
+const bool kModelLoader = [] {
+  Resources::RegisterLoader<Model>("", ".gltf", [](const std::filesystem::path& file, const std::string&, Resources&) {
+    return std::shared_ptr<Resource>(Model::LoadFile(file.string()));
+  });
+  return true;
+}();
+
+// glTF is right-handed; mirroring X gives our left-handed axes.
+vec3 MirrorVec(vec3 v) { return vec3(-v.x, v.y, v.z); }
+quat MirrorQuat(quat q) { return quat(q.w, q.x, -q.y, -q.z); }
+glm::mat4 MirrorMat(const glm::mat4& m) {
+  const glm::mat4 s = glm::scale(glm::mat4(1), vec3(-1, 1, 1));
+  return s * m * s;
+}
+
+// Reads an accessor as floats, `comps` per element (normalized integers scaled to 0..1).
+std::vector<float> ReadFlat(const tinygltf::Model& g, int index, int& comps) {
+  std::vector<float> out;
+  comps = 0;
+  if (index < 0 || index >= int(g.accessors.size())) return out;
+  const auto& acc = g.accessors[index];
+  if (acc.bufferView < 0 || acc.bufferView >= int(g.bufferViews.size())) return out;
+  const auto& view = g.bufferViews[acc.bufferView];
+  const auto& buf = g.buffers.at(view.buffer);
+  const int stride = acc.ByteStride(view);
+  comps = tinygltf::GetNumComponentsInType(uint32_t(acc.type));
+  const int size = tinygltf::GetComponentSizeInBytes(uint32_t(acc.componentType));
+  if (stride <= 0 || comps <= 0 || size <= 0) throw std::runtime_error("bad accessor layout");
+  const std::size_t start = view.byteOffset + acc.byteOffset;
+  if (acc.count && start + std::size_t(stride) * (acc.count - 1) + std::size_t(comps * size) > buf.data.size())
+    throw std::runtime_error("accessor runs past its buffer");
+  out.reserve(acc.count * std::size_t(comps));
+  for (std::size_t i = 0; i < acc.count; ++i) {
+    const unsigned char* p = buf.data.data() + start + i * std::size_t(stride);
+    for (int c = 0; c < comps; ++c) {
+      const unsigned char* q = p + c * size;
+      float v = 0;
+      switch (acc.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *q / (acc.normalized ? 255.0f : 1.0f); break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+          uint16_t u;
+          std::memcpy(&u, q, 2);
+          v = u / (acc.normalized ? 65535.0f : 1.0f);
+          break;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+          uint32_t u;
+          std::memcpy(&u, q, 4);
+          v = float(u);
+          break;
+        }
+        default: throw std::runtime_error("unsupported accessor component type");
+      }
+      out.push_back(v);
+    }
+  }
+  return out;
+}
+
+template <int N>
+std::vector<glm::vec<N, float>> ReadFloats(const tinygltf::Model& g, int index) {
+  int comps = 0;
+  std::vector<float> flat = ReadFlat(g, index, comps);
+  std::vector<glm::vec<N, float>> out;
+  if (comps == 0) return out;
+  out.resize(flat.size() / std::size_t(comps), glm::vec<N, float>(0));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (int c = 0; c < std::min(N, comps); ++c) out[i][c] = flat[i * std::size_t(comps) + std::size_t(c)];
+  return out;
+}
+
+std::vector<glm::mat4> ReadMatrices(const tinygltf::Model& g, int index) {
+  int comps = 0;
+  std::vector<float> flat = ReadFlat(g, index, comps);
+  std::vector<glm::mat4> out;
+  if (comps != 16) return out;
+  for (std::size_t i = 0; i + 16 <= flat.size(); i += 16) out.push_back(glm::make_mat4(&flat[i]));
+  return out;
+}
+
+std::vector<uint32_t> ReadIndices(const tinygltf::Model& g, int index, std::size_t vertexCount) {
+  std::vector<uint32_t> out;
+  if (index < 0) {
+    for (uint32_t i = 0; i < vertexCount; ++i) out.push_back(i);
+    return out;
+  }
+  for (const auto& v : ReadFloats<1>(g, index)) out.push_back(uint32_t(v.x));
+  return out;
+}
+
+void AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, MeshData& m) {
+  if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) throw std::runtime_error("only triangle meshes are supported");
+  auto attr = [&](const char* name) {
+    auto it = prim.attributes.find(name);
+    return it == prim.attributes.end() ? -1 : it->second;
+  };
+  auto pos = ReadFloats<3>(g, attr("POSITION"));
+  if (pos.empty()) throw std::runtime_error("a mesh primitive has no positions");
+  auto nrm = ReadFloats<3>(g, attr("NORMAL"));
+  auto uv = ReadFloats<2>(g, attr("TEXCOORD_0"));
+  auto joints = ReadFloats<4>(g, attr("JOINTS_0"));
+  auto weights = ReadFloats<4>(g, attr("WEIGHTS_0"));
+  const auto base = uint32_t(m.positions.size());
+  const bool skinned = !m.joints.empty() || (base == 0 && !joints.empty());
+  for (std::size_t i = 0; i < pos.size(); ++i) {
+    m.positions.push_back(MirrorVec(pos[i]));
+    m.normals.push_back(i < nrm.size() ? MirrorVec(nrm[i]) : vec3(0, 1, 0));
+    m.uvs.push_back(i < uv.size() ? uv[i] : vec2(0));
+    if (skinned) {
+      m.joints.push_back(i < joints.size() ? glm::u16vec4(joints[i]) : glm::u16vec4(0));
+      m.weights.push_back(i < weights.size() ? weights[i] : vec4(1, 0, 0, 0));
+    }
+  }
+  auto idx = ReadIndices(g, prim.indices, pos.size());
+  SubMesh sub{uint32_t(m.indices.size()), uint32_t(idx.size())};
+  for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+    // The mirror flips winding: swap to keep front faces clockwise.
+    for (uint32_t k : {idx[t], idx[t + 2], idx[t + 1]}) {
+      if (k >= pos.size()) throw std::runtime_error("index out of range");
+      m.indices.push_back(base + k);
+    }
+  }
+  m.submeshes.push_back(sub);
+}
+
+std::shared_ptr<Material> MaterialOf(const tinygltf::Model& g, int index) {
+  auto mat = std::make_shared<Material>();
+  if (index < 0 || index >= int(g.materials.size())) return mat;
+  const auto& src = g.materials[index];
+  const auto& f = src.pbrMetallicRoughness.baseColorFactor;
+  if (f.size() == 4) mat->color = vec4(float(f[0]), float(f[1]), float(f[2]), float(f[3]));
+  mat->transparent = src.alphaMode == "BLEND";
+  mat->name = src.name;
+  return mat;
+}
+
+Model::Node ReadNode(const tinygltf::Node& n) {
+  Model::Node node;
+  node.name = n.name;
+  node.mesh = n.mesh;
+  node.skin = n.skin;
+  node.children = n.children;
+  if (n.matrix.size() == 16) {
+    glm::mat4 m = MirrorMat(glm::make_mat4(n.matrix.data()));
+    vec3 skew;
+    vec4 persp;
+    glm::decompose(m, node.scale, node.rotation, node.position, skew, persp);
+  } else {
+    if (n.translation.size() == 3) node.position = MirrorVec(vec3(n.translation[0], n.translation[1], n.translation[2]));
+    if (n.rotation.size() == 4)
+      node.rotation = MirrorQuat(quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2])));
+    if (n.scale.size() == 3) node.scale = vec3(n.scale[0], n.scale[1], n.scale[2]);
+  }
+  return node;
+}
+
+std::shared_ptr<AnimationClip> ReadAnimation(const tinygltf::Model& g, const tinygltf::Animation& a,
+                                             const std::vector<Model::Node>& nodes) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = a.name;
+  for (const auto& ch : a.channels) {
+    if (ch.target_node < 0 || ch.target_node >= int(nodes.size())) continue;
+    if (ch.sampler < 0 || ch.sampler >= int(a.samplers.size())) continue;
+    const auto& s = a.samplers[ch.sampler];
+    AnimationClip::Channel out;
+    out.joint = nodes[ch.target_node].name;
+    out.step = s.interpolation == "STEP";
+    for (const auto& t : ReadFloats<1>(g, s.input)) out.times.push_back(t.x);
+    if (ch.target_path == "rotation") {
+      out.path = AnimationClip::Path::Rotation;
+      for (const auto& v : ReadFloats<4>(g, s.output)) {
+        quat q = MirrorQuat(quat(v.w, v.x, v.y, v.z));
+        out.values.push_back(vec4(q.x, q.y, q.z, q.w));
+      }
+    } else if (ch.target_path == "translation") {
+      out.path = AnimationClip::Path::Position;
+      for (const auto& v : ReadFloats<3>(g, s.output)) out.values.push_back(vec4(MirrorVec(v), 0));
+    } else if (ch.target_path == "scale") {
+      out.path = AnimationClip::Path::Scale;
+      for (const auto& v : ReadFloats<3>(g, s.output)) out.values.push_back(vec4(v, 0));
+    } else {
+      continue;  // morph weights: not used by our content
+    }
+    if (out.values.size() != out.times.size()) throw std::runtime_error("animation \"" + a.name + "\": key count mismatch");
+    clip->channels.push_back(std::move(out));
+  }
+  clip->duration = clip->LastKeyTime();
+  return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<Model> Model::LoadFile(const std::string& file) {
+  tinygltf::TinyGLTF loader;
+  tinygltf::Model g;
+  std::string err, warn;
+  if (!loader.LoadASCIIFromFile(&g, &err, &warn, file)) throw std::runtime_error("glTF: " + err);
+  auto model = std::make_shared<Model>();
+  for (const auto& mesh : g.meshes) {
+    MeshData m;
+    m.name = mesh.name;
+    std::vector<std::shared_ptr<Material>> mats;
+    for (const auto& prim : mesh.primitives) {
+      AppendPrimitive(g, prim, m);
+      mats.push_back(MaterialOf(g, prim.material));
+    }
+    model->meshes.push_back(std::move(m));
+    model->meshMaterials.push_back(std::move(mats));
+  }
+  for (const auto& n : g.nodes) model->nodes.push_back(ReadNode(n));
+  for (int i = 0; i < int(model->nodes.size()); ++i)
+    for (int c : model->nodes[i].children)
+      if (c >= 0 && c < int(model->nodes.size())) model->nodes[c].parent = i;
+  for (int i = 0; i < int(model->nodes.size()); ++i)
+    if (model->nodes[i].parent < 0) model->roots.push_back(i);
+  for (const auto& s : g.skins) {
+    Skin skin;
+    skin.joints = s.joints;
+    auto mats = ReadMatrices(g, s.inverseBindMatrices);
+    for (std::size_t j = 0; j < skin.joints.size(); ++j)
+      skin.inverseBind.push_back(j < mats.size() ? MirrorMat(mats[j]) : glm::mat4(1));
+    model->skins.push_back(std::move(skin));
+  }
+  for (const auto& a : g.animations) model->animations.push_back(ReadAnimation(g, a, model->nodes));
+  return model;
+}
+
+int Model::FindNode(const std::string& name) const {
+  for (int i = 0; i < int(nodes.size()); ++i)
+    if (nodes[i].name == name) return i;
+  return -1;
+}
+
+int Model::NodeOfMesh(int mesh) const {
+  for (int i = 0; i < int(nodes.size()); ++i)
+    if (nodes[i].mesh == mesh) return i;
+  return -1;
+}
+
+std::shared_ptr<AnimationClip> Model::FindAnimation(const std::string& name) const {
+  for (const auto& a : animations)
+    if (a->name == name) return a;
+  return nullptr;
+}
+
+}  // namespace bh

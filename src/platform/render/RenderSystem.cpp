@@ -1,0 +1,116 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ForwardRenderer.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+
+namespace bh {
+
+BH_SYSTEM(RenderSystem, 50);
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+  engine_.screenRay = [](vec2 px) -> std::optional<Ray> {
+    Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->ScreenPointToRay(px);
+  };
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::OnSceneLoaded(const nlohmann::json& sceneSettings) {
+  settings_ = RenderSettings::FromScene(sceneSettings);
+  if (gl_) gl_->Prune();
+}
+
+void RenderSystem::SetFog(float start, float end) {
+  settings_.fog = true;
+  settings_.fogStart = start;
+  settings_.fogEnd = end;
+}
+
+int RenderSystem::AddAfterRenderListener(Component* owner, std::function<void(Camera&)> fn) {
+  listeners_.push_back(Listener{nextListener_, Ref<Component>(owner), std::move(fn)});
+  return nextListener_++;
+}
+
+void RenderSystem::RemoveAfterRenderListener(int id) {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; }),
+                   listeners_.end());
+}
+
+int RenderSystem::lastDrawCalls() const { return gl_ ? gl_->stats().drawCalls : 0; }
+
+std::vector<Camera*> RenderSystem::SortedCameras() const {
+  std::vector<Camera*> cams;
+  for (Camera* c : engine_.FindObjectsOfType<Camera>())
+    if (c->enabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cams;
+}
+
+void RenderSystem::AfterRender(Camera& cam) {
+  Ref<Camera> alive(&cam);
+  if (cam.onAfterRender) engine_.Guard(&cam, "onAfterRender", [&] { cam.onAfterRender(cam); });
+  // A listener may remove listeners or destroy objects: iterate over a copy.
+  auto listeners = listeners_;
+  for (auto& l : listeners) {
+    Component* owner = l.owner.Get();
+    if (!owner || !alive) continue;
+    if (owner->IsDestroying()) continue;
+    engine_.Guard(owner, "after-render", [&] { l.fn(cam); });
+  }
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.owner; }),
+                   listeners_.end());
+}
+
+void RenderSystem::LateStep(float) {
+  if (engine_.window().hasDisplay() && GlContext::Current()) return;
+  // Headless: only render-texture cameras, and only their clear colour.
+  for (Camera* cam : SortedCameras()) {
+    if (!cam->targetTexture) continue;
+    if (cam->clearFlags == Camera::Clear::Color) cam->targetTexture->FillCpu(cam->backgroundColor);
+    AfterRender(*cam);
+  }
+}
+
+bool RenderSystem::EnsureGl() {
+  if (gl_) return true;
+  if (glFailed_ || !GlContext::Current()) return false;
+  auto r = std::make_unique<ForwardRenderer>();
+  if (!r->Init()) {
+    glFailed_ = true;
+    Log::Error("Rendering is off: the shaders did not build");
+    return false;
+  }
+  gl_ = std::move(r);
+  return true;
+}
+
+void RenderSystem::Render() {
+  if (!EnsureGl()) return;
+  std::vector<Renderer*> renderers;
+  for (Renderer* r : engine_.FindObjectsOfType<Renderer>())
+    if (r->enabled()) renderers.push_back(r);
+  const Light* sun = nullptr;
+  for (Light* l : engine_.FindObjectsOfType<Light>())
+    if (l->enabled()) { sun = l; break; }
+  gl_->BeginFrame();
+  const vec2 window = engine_.screenSize();
+  for (Camera* cam : SortedCameras()) {
+    Ref<Camera> alive(cam);
+    gl_->RenderCamera(*cam, renderers, sun, settings_, window);
+    if (alive) AfterRender(*cam);
+  }
+  // Leave the window bound for whoever draws next (UI, screenshot).
+  ForwardRenderer::BindWindow();
+}
+
+}  // namespace bh

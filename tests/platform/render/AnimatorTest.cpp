@@ -1,0 +1,154 @@
+#include "EngineFixture.h"
+#include "platform/core/Log.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace bh::test {
+namespace {
+
+// One joint "Arm" turned about X: "rest" holds 0°, "raise" goes 0° -> 90° over 1 s, "wave" holds 45°.
+const char* kGraph = R"({
+  "parameters": {"up": false, "wave": false},
+  "defaultState": "rest",
+  "states": [{"name": "rest"}, {"name": "raise", "loop": false}, {"name": "wave"}],
+  "transitions": [
+    {"from": "Any", "to": "raise", "when": {"up": true}, "duration": 0},
+    {"from": "raise", "to": "rest", "when": {"up": false}, "duration": 0},
+    {"from": "rest", "to": "wave", "when": {"wave": true}, "duration": 0.5}],
+  "clips": {
+    "rest": {"duration": 1, "joints": {"Arm": {"rotation": [[0, 0, 0, 0], [1, 0, 0, 0]]}}},
+    "raise": {"duration": 1, "joints": {"Arm": {"rotation": [[0, 0, 0, 0], [1, 90, 0, 0]]}}},
+    "wave": {"duration": 1, "joints": {"Arm": {"rotation": [[0, 45, 0, 0], [1, 45, 0, 0]]}}}}
+})";
+
+class AnimatorTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameObject* root = engine->CreateGameObject("Character");
+    arm = engine->CreateGameObject("Arm", root->transform())->transform();
+    animator = root->AddComponent<Animator>();
+    animator->controller = AnimatorGraph::FromJson(nlohmann::json::parse(kGraph));
+  }
+  float ArmAngle() const { return glm::degrees(glm::angle(arm->localRotation())); }
+
+  Transform* arm = nullptr;
+  Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, StartsInTheDefaultState) {
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "rest");
+  EXPECT_NEAR(ArmAngle(), 0, 0.01);
+}
+
+TEST_F(AnimatorTest, BoolsDriveTransitionsBothWays) {
+  animator->SetBool("up", true);
+  EXPECT_TRUE(animator->GetBool("up"));
+  Frames(30, 1.0f / 60);  // half a second into "raise"
+  EXPECT_EQ(animator->currentStateName(), "raise");
+  EXPECT_NEAR(ArmAngle(), 45, 1.0);
+  Frames(60);  // not looping: holds the end pose
+  EXPECT_NEAR(ArmAngle(), 90, 0.01);
+  animator->SetBool("up", false);
+  Frames(1);
+  EXPECT_EQ(animator->currentStateName(), "rest");
+  EXPECT_NEAR(ArmAngle(), 0, 0.01);
+}
+
+TEST_F(AnimatorTest, CrossFadeBlendsOverItsDuration) {
+  animator->SetBool("wave", true);
+  Frames(15);  // a quarter second of a half-second fade towards 45°
+  EXPECT_EQ(animator->currentStateName(), "wave");
+  EXPECT_TRUE(animator->IsInTransition());
+  EXPECT_NEAR(ArmAngle(), 22.5, 1.5);
+  Frames(30);
+  EXPECT_FALSE(animator->IsInTransition());
+  EXPECT_NEAR(ArmAngle(), 45, 0.01);
+}
+
+TEST_F(AnimatorTest, PlayJumpsToAStateAtANormalizedTime) {
+  animator->SetBool("up", true);  // keeps "raise" from going back to "rest"
+  animator->Play("raise", -1, 0.5f);
+  EXPECT_EQ(animator->currentStateName(), "raise");
+  EXPECT_NEAR(animator->normalizedTime(), 0.5f, 1e-5);
+  Frames(1, 0.0f);
+  EXPECT_NEAR(ArmAngle(), 45, 0.01);
+}
+
+TEST_F(AnimatorTest, UnknownStatesAndParametersLogAndChangeNothing) {
+  LogCapture log;
+  animator->Play("dance");
+  animator->Play("raise", 3);
+  animator->SetBool("fly", true);
+  EXPECT_TRUE(log.Contains("dance"));
+  EXPECT_TRUE(log.Contains("fly"));
+  EXPECT_FALSE(animator->GetBool("fly"));
+  EXPECT_EQ(animator->currentStateName(), "rest");
+}
+
+TEST(AnimatorGraphTest, MalformedGraphsAreRejected) {
+  for (const char* bad : {R"({"states": []})", R"({"states": [{"name": "a"}], "defaultState": "b"})",
+                          R"({"states": [{"name": "a"}], "transitions": [{"to": "zz"}]})",
+                          R"({"states": [{"name": "a"}], "transitions": [{"to": "a", "when": {"nope": true}}]})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_ANY_THROW(AnimatorGraph::FromJson(nlohmann::json::parse(bad)));
+  }
+}
+
+using CharacterTest = EngineTest;
+
+TEST_F(CharacterTest, GeneratedCharacterHasSlotsJointsAndClips) {
+  auto model = engine->resources().Load<Model>("Models/Character");
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->meshes.size(), 1u);
+  EXPECT_EQ(model->meshes[0].submeshes.size(), 3u);  // legs, body, head
+  ASSERT_EQ(model->skins.size(), 1u);
+  EXPECT_EQ(model->skins[0].joints.size(), 8u);
+  for (const char* clip : {"walk", "idle", "attack", "waving", "walkWeapon", "idleWeapon"})
+    EXPECT_TRUE(model->FindAnimation(clip)) << clip;
+  // Left arm on the left (-X in our axes) once converted from glTF.
+  int arm = model->FindNode("ArmL");
+  ASSERT_GE(arm, 0);
+  EXPECT_LT(model->nodes[std::size_t(arm)].position.x, 0);
+}
+
+TEST_F(CharacterTest, AnimatorMovesTheSkeletonHeadless) {
+  GameObject* go = engine->Build(nlohmann::json::parse(R"({"name": "Player", "components": [
+      {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/Character"}},
+      {"type": "Animator", "fields": {"controller": "Models/Character"}}]})"), nullptr, "test");
+  ASSERT_TRUE(go);
+  auto* smr = go->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_EQ(smr->bones().size(), 8u);
+  Transform* leg = go->transform()->Find("Hips/LegL");
+  ASSERT_NE(leg, nullptr);
+  auto* animator = go->GetComponent<Animator>();
+  Frames(2);
+  EXPECT_EQ(animator->currentStateName(), "idle");
+  animator->SetBool("walk", true);
+  Frames(12);  // past the fade, a quarter stride in
+  EXPECT_EQ(animator->currentStateName(), "walk");
+  EXPECT_GT(glm::degrees(glm::angle(leg->localRotation())), 10);
+  Bounds b = smr->bounds();
+  EXPECT_NEAR(b.max.y, 2.08, 0.05);  // top of the head
+  EXPECT_NEAR(b.min.y, 0.0, 0.1);
+}
+
+TEST_F(CharacterTest, MaterialSlotsAreReplacedAsAList) {
+  auto* smr = engine->CreateGameObject("P")->AddComponent<SkinnedMeshRenderer>();
+  smr->model = engine->resources().Load<Model>("Models/Character");
+  EXPECT_TRUE(smr->materials().empty());
+  EXPECT_NEAR(smr->MaterialFor(2)->color.r, 0.95f, 1e-3);  // the model's own head colour
+  auto legs = Material::Create(vec4(1, 0, 0, 1)), body = Material::Create(vec4(0, 1, 0, 1)),
+       head = Material::Create(vec4(0, 0, 1, 1));
+  smr->SetMaterials({legs, body, head});
+  ASSERT_EQ(smr->materials().size(), 3u);
+  EXPECT_EQ(smr->MaterialFor(0), legs);
+  EXPECT_EQ(smr->MaterialFor(2), head);
+  auto hidden = Material::Create(vec4(0));
+  smr->SetMaterials({legs, body, hidden});
+  EXPECT_EQ(smr->MaterialFor(2), hidden);
+}
+
+}  // namespace
+}  // namespace bh::test
