@@ -1,0 +1,50 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/OpenAlBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace bh {
+
+BH_SYSTEM(AudioSystem, 60);
+
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine), backend_(ChooseBackend(engine)) {}
+
+AudioSystem::~AudioSystem() {
+  for (AudioSource* s : sources_) s->Detach();
+}
+
+std::unique_ptr<AudioBackend> AudioSystem::ChooseBackend(Engine& engine) {
+  std::string wanted = engine.settings().GetString("audio_device");
+  bool openal = wanted == "openal" || (wanted.empty() && engine.window().hasDisplay());
+  if (!openal) return std::make_unique<NullAudioBackend>();
+  if (auto al = OpenAlBackend::Open()) return al;
+  Log::Error("Audio: no sound device could be opened; sounds play silently");
+  return std::make_unique<NullAudioBackend>();
+}
+
+void AudioSystem::Add(AudioSource* source) {
+  if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+}
+
+void AudioSystem::Remove(AudioSource* source) { std::erase(sources_, source); }
+
+void AudioSystem::MoveListener() {
+  auto* listener = engine_.FindObjectOfType<AudioListener>();
+  if (!listener || !listener->enabled()) return;
+  Transform* t = listener->transform();
+  backend_->SetListener(t->position(), t->forward(), t->up());
+}
+
+void AudioSystem::LateStep(float dt) {
+  MoveListener();
+  for (AudioSource* s : sources_) s->Sync();
+  backend_->Advance(dt);
+}
+
+}  // namespace bh

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/EngineSystem.h"
+
+namespace bh {
+
+class AudioSource;
+class Engine;
+
+// Plays the sources of the scene on OpenAL Soft, or on a silent null device
+// when there is no display or no sound device ("audio_device": "openal" or
+// "null" forces one). Each LateStep moves the listener and the 3D sources to
+// their transforms.
+class AudioSystem : public EngineSystem {
+ public:
+  explicit AudioSystem(Engine& engine);
+  ~AudioSystem() override;
+  const char* systemName() const override { return "AudioSystem"; }
+  AudioBackend& backend() { return *backend_; }
+
+  void LateStep(float dt) override;
+
+  // Called by AudioSource.
+  void Add(AudioSource* source);
+  void Remove(AudioSource* source);
+
+ private:
+  static std::unique_ptr<AudioBackend> ChooseBackend(Engine& engine);
+  void MoveListener();
+  Engine& engine_;
+  std::unique_ptr<AudioBackend> backend_;
+  std::vector<AudioSource*> sources_;
+};
+
+}  // namespace bh
