@@ -23,7 +23,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
-    if (cp.getDistance() > 0) return 0;
+    if (cp.getDistance() >= 0) return 0;  // touching faces are not inside
     const btCollisionObject* o = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
     Collider* c = ColliderOf(o);
     if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);

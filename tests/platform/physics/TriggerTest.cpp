@@ -1,0 +1,130 @@
+#include "PhysicsTestBase.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/core/Log.h"
+
+namespace bh::test {
+
+// Counts trigger calls and remembers who they came from.
+class TriggerCounter : public Component {
+ public:
+  int enters = 0, exits = 0;
+  std::string lastOther;
+  std::function<void(Collider&)> onEnter;
+  void OnTriggerEnter(Collider& other) override {
+    ++enters;
+    lastOther = other.gameObject()->name();
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerExit(Collider& other) override {
+    ++exits;
+    lastOther = other.gameObject()->name();
+  }
+};
+
+class TriggerTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    zone = engine->Find("TriggerZone");
+    zoneCounter = zone->AddComponent<TriggerCounter>();
+  }
+  GameObject* zone = nullptr;
+  TriggerCounter* zoneCounter = nullptr;
+};
+
+TEST_F(TriggerTest, EnterOncePerEntryOnBothSidesThenExit) {
+  CharacterController* cc = Player(vec3(-10, 0, -3));
+  auto* playerCounter = cc->gameObject()->AddComponent<TriggerCounter>();
+  Frames(5);
+  EXPECT_EQ(zoneCounter->enters, 0);
+  cc->Move(vec3(0, 0, 3));
+  Frames(10);
+  EXPECT_EQ(zoneCounter->enters, 1);
+  EXPECT_EQ(zoneCounter->lastOther, "Player");
+  EXPECT_EQ(playerCounter->enters, 1);
+  EXPECT_EQ(playerCounter->lastOther, "TriggerZone");
+  cc->Move(vec3(0, 0, 0.3f));  // still inside
+  Frames(10);
+  EXPECT_EQ(zoneCounter->enters, 1);
+  cc->Move(vec3(0, 0, 4));
+  Frames(2);
+  EXPECT_EQ(zoneCounter->exits, 1);
+  EXPECT_EQ(playerCounter->exits, 1);
+  cc->Move(vec3(0, 0, -4));
+  Frames(2);
+  EXPECT_EQ(zoneCounter->enters, 2);
+}
+
+TEST_F(TriggerTest, ExactShapesNotBoundingBoxes) {
+  // Inside the sphere's bounding box, but outside the sphere.
+  GameObject* ball = engine->CreateGameObject("Ball");
+  ball->transform()->SetPosition(vec3(10, 2, 0));
+  auto* sphere = ball->AddComponent<SphereCollider>();
+  sphere->radius = 1;
+  sphere->isTrigger = true;
+  auto* counter = ball->AddComponent<TriggerCounter>();
+  GameObject* corner = Box("Corner", vec3(10.85f, 2.85f, 0), vec3(0.2f));
+  Frames(3);
+  EXPECT_EQ(counter->enters, 0);
+  corner->transform()->SetPosition(vec3(10.6f, 2.6f, 0));
+  Frames(3);
+  EXPECT_EQ(counter->enters, 1);
+}
+
+TEST_F(TriggerTest, ToggledOffAndOnReportsWhatIsStillInside) {
+  Box("Crate", vec3(-10, 1.1f, 0), vec3(0.5f));
+  Frames(3);
+  EXPECT_EQ(zoneCounter->enters, 1);
+  auto* trigger = zone->GetComponent<BoxCollider>();
+  for (int i = 0; i < 3; ++i) {
+    trigger->SetEnabled(false);
+    Frames(3);
+    trigger->SetEnabled(true);
+    Frames(3);
+  }
+  EXPECT_EQ(zoneCounter->enters, 4);
+  EXPECT_EQ(zoneCounter->exits, 0);
+}
+
+TEST_F(TriggerTest, InactiveObjectsAndDisabledCollidersTakeNoPart) {
+  GameObject* crate = Box("Crate", vec3(-10, 1.1f, 0), vec3(0.5f));
+  crate->SetActive(false);
+  GameObject* other = Box("Other", vec3(-10, 1.1f, 0.5f), vec3(0.5f));
+  other->GetComponent<BoxCollider>()->SetEnabled(false);
+  Frames(5);
+  EXPECT_EQ(zoneCounter->enters, 0);
+  zone->SetActive(false);
+  crate->SetActive(true);
+  Frames(5);
+  EXPECT_EQ(zoneCounter->enters, 0);
+  zone->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(zoneCounter->enters, 1);
+}
+
+TEST_F(TriggerTest, ListenersThatDestroyOrSwitchOffObjectsAreSafe) {
+  GameObject* a = Box("A", vec3(-10, 1.1f, 0.3f), vec3(0.3f));
+  Box("B", vec3(-10, 1.1f, -0.3f), vec3(0.3f));
+  // The zone destroys A; A then switches the zone off, so B's entry is never reported.
+  zoneCounter->onEnter = [this](Collider& other) { engine->Destroy(other.gameObject()); };
+  a->AddComponent<TriggerCounter>()->onEnter = [](Collider& other) { other.gameObject()->SetActive(false); };
+  Frames(3);
+  EXPECT_EQ(zoneCounter->enters, 1);
+  EXPECT_EQ(engine->Find("A"), nullptr);
+  EXPECT_NE(engine->Find("B"), nullptr);
+}
+
+TEST_F(TriggerTest, ListenerExceptionIsLoggedAndOthersStillCalled) {
+  struct Thrower : Component {
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+  };
+  zone->AddComponent<Thrower>();
+  auto* after = zone->AddComponent<TriggerCounter>();
+  Box("Crate", vec3(-10, 1.1f, 0), vec3(0.5f));
+  LogCapture log;
+  Frames(2);
+  EXPECT_EQ(after->enters, 1);
+  EXPECT_TRUE(log.Contains("boom"));
+}
+
+}  // namespace bh::test
