@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "EngineFixture.h"
@@ -110,8 +111,11 @@ TEST_F(AudioSourceTest, DestroyedSourcesAndEngineShutdownAreSafe) {
   SUCCEED();
 }
 
-// OpenAL Soft's null output (ALSOFT_DRIVERS=null in the test environment).
+// OpenAL Soft's null output: set here too, since test runners may not pass the variable on.
+void UseOpenAlNullOutput() { ::setenv("ALSOFT_DRIVERS", "null", 0); }
+
 TEST(OpenAlBackend, PlaysAClipToItsEnd) {
+  UseOpenAlNullOutput();
   auto al = OpenAlBackend::Open();
   ASSERT_TRUE(al) << "OpenAL Soft could not open a device";
   int voice = al->CreateVoice();
@@ -128,6 +132,7 @@ TEST(OpenAlBackend, PlaysAClipToItsEnd) {
 }
 
 TEST(OpenAlBackend, ChosenWhenAskedFor) {
+  UseOpenAlNullOutput();
   EngineConfig cfg;
   cfg.settings.LoadFile(test::ResourcesDir() / "settings.json");
   cfg.settings.Set("audio_device", "openal");
