@@ -134,3 +134,22 @@ TEST_F(GlTest, ScreenRayGoesThroughTheDrawnPixel) {
 
 }  // namespace
 }  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+// A 2x2 texture on a quad facing the camera keeps its top-left texel at the top left.
+TEST_F(GlTest, TexturedQuadShowsTheImageUpright) {
+  Camera* cam = MakeCamera(vec4(0, 0, 0, 1));
+  MeshRenderer* q = MakeShape("quad", vec3(0, 0, 1), vec4(1), vec3(2));
+  q->material()->texture = Texture::FromPixels(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+  engine->Step(1.0f / 60);
+  auto img = cam->targetTexture->ReadPixels();
+  EXPECT_EQ(img->PixelAt(24, 24), Rgba(255, 0, 0));    // top left
+  EXPECT_EQ(img->PixelAt(40, 24), Rgba(0, 255, 0));    // top right
+  EXPECT_EQ(img->PixelAt(24, 40), Rgba(0, 0, 255));    // bottom left
+  EXPECT_EQ(img->PixelAt(40, 40), Rgba(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace bh::test
