@@ -1,0 +1,31 @@
+#include "text/Translate.h"
+
+#include <array>
+
+#include "platform/core/ComponentRegistry.h"
+#include "text/TextTables.h"
+
+namespace {
+
+using Texts = std::array<const char*, 3>;
+const Texts kEnglish = {"Caught", "Your cubes have been stolen! Bring them back!", "Blue Hunt"};
+const Texts kRussian = {"Поймано", "Ваши кубики украли! Верните их!", "Синяя охота"};
+
+}  // namespace
+
+BH_COMPONENT(Translate) {}
+
+void Translate::Start() {
+  // The flag goes up before the build: a second start during it must not rebuild.
+  if (initialization) return;
+  initialization = true;
+  _Translate = TextTables::Empty();
+  _TranslateLoad();
+}
+
+void Translate::_TranslateLoad() {
+  _Language = TextTables::ResolveLanguage();
+  if (_Translate.size() < kEnglish.size()) _Translate = TextTables::Empty();
+  const Texts& texts = _Language == "Russian" ? kRussian : kEnglish;
+  for (std::size_t id = 0; id < texts.size(); ++id) _Translate[id] = texts[id];
+}
