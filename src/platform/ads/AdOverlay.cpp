@@ -3,9 +3,15 @@
 #include <cmath>
 
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdWidgets.h"
 #include "platform/core/Engine.h"
 
 namespace bh {
+
+AdOverlay::AdOverlay(Engine& engine, AdNetwork& network)
+    : engine_(engine), network_(network), widgets_(std::make_unique<AdWidgets>(engine)) {}
+
+AdOverlay::~AdOverlay() = default;
 
 std::string AdOverlay::Countdown() const {
   FullScreenAd* ad = network_.showing();
@@ -29,6 +35,7 @@ void AdOverlay::Sync() {
     s.closeRect = network_.CloseButtonRect();
   }
   screen_ = std::move(s);
+  widgets_->Apply(screen_);
 }
 
 }  // namespace bh

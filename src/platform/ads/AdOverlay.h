@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,12 @@
 namespace bh {
 
 class AdNetwork;
+class AdWidgets;
 class Engine;
 
 // What the ads put on the screen: banner strips, and the full-screen ad with
 // its countdown and close button. Sync() recomputes it from the network each
-// frame; the widgets that draw it are built from this description.
+// frame and hands it to the widgets that draw it.
 class AdOverlay {
  public:
   struct Screen {
@@ -23,10 +25,9 @@ class AdOverlay {
     std::vector<AdRect> banners;
   };
 
-  AdOverlay(Engine& engine, AdNetwork& network) : engine_(engine), network_(network) {}
+  AdOverlay(Engine& engine, AdNetwork& network);
+  ~AdOverlay();
   void Sync();
-  // The scene's objects are going away; widgets are rebuilt on demand.
-  void Forget() {}
   const Screen& screen() const { return screen_; }
 
  private:
@@ -34,6 +35,7 @@ class AdOverlay {
   Engine& engine_;
   AdNetwork& network_;
   Screen screen_;
+  std::unique_ptr<AdWidgets> widgets_;
 };
 
 }  // namespace bh

@@ -40,9 +40,7 @@ void AdsSystem::OnInput() {
 
 bool AdsSystem::HandleTap(vec2 screenPoint) { return network_.ClickBannerAt(screenPoint); }
 
-void AdsSystem::OnSceneUnloading() { overlay_->Forget(); }
-
-void AdsSystem::Render() { overlay_->Sync(); }
+void AdsSystem::Render() { overlay_->Sync(); }  // the countdown as of this frame
 
 std::optional<vec2> AdsSystem::ScreenPointOf(const std::string& name) {
   if (name == "AdClose" && network_.closeAvailable()) return network_.CloseButtonRect().centre();

@@ -23,7 +23,6 @@ class AdsSystem : public EngineSystem {
   void OnInput() override;
   int tapPriority() const override { return 5; }  // banners lie over the UI
   bool HandleTap(vec2 screenPoint) override;
-  void OnSceneUnloading() override;
   void Render() override;
   // "AdClose" is the close button of the ad on screen, once it can be pressed.
   std::optional<vec2> ScreenPointOf(const std::string& name) override;

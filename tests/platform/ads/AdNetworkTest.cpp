@@ -333,3 +333,33 @@ TEST(AdNetworkIds, BlockIdForm) {
 
 }  // namespace
 }  // namespace bh
+
+namespace bh {
+namespace {
+
+class AdWidgetsTest : public AdNetworkTest {};
+
+TEST_F(AdWidgetsTest, FullScreenAdAndBannerAreOnTheFrontCanvas) {
+  auto ad = Loaded(net->CreateInterstitial("R-M-1-2"));
+  EXPECT_EQ(engine->Find("AdScreen"), nullptr);
+  ad->Show();
+  Frames(1);
+  ASSERT_NE(engine->Find("AdScreen"), nullptr);
+  EXPECT_EQ(engine->Find("AdClose"), nullptr);  // not before the countdown ends
+  Seconds(3.1);
+  EXPECT_NE(engine->Find("AdClose"), nullptr);
+  net->Close();
+  Frames(1);
+  EXPECT_EQ(engine->Find("AdScreen"), nullptr);
+
+  auto banner = Loaded(net->CreateBanner("R-M-1-1", AdSize::Flexible(320, 50), AdPosition::BottomCenter));
+  banner->Show();
+  Frames(1);
+  EXPECT_NE(engine->Find("AdBanner"), nullptr);
+  banner->Destroy();
+  Frames(1);
+  EXPECT_EQ(engine->Find("AdBanner"), nullptr);
+}
+
+}  // namespace
+}  // namespace bh
