@@ -14,6 +14,10 @@ bool IsNeutral(hb_script_t s) {
 }
 
 // Closing punctuation that must not begin a line.
+bool IsDigit(uint32_t cp) {
+  return (cp >= '0' && cp <= '9') || (cp >= 0x0660 && cp <= 0x0669) || (cp >= 0x06F0 && cp <= 0x06F9);
+}
+
 bool NoBreakBefore(uint32_t cp) {
   static const uint32_t kClose[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0xFF09, 0x300D,
                                     0x300F, 0x3011, 0x3015, 0x300B, 0x3009, 0x30FC, 0x30FB, 0xFF1A,
@@ -64,7 +68,7 @@ std::vector<TextShaper::Char> TextShaper::Itemize(const RichParagraph& p, const 
     // Neutral characters stay in the previous run's font when it has them.
     if (IsNeutral(hb_script_t(script)) && !chars.empty())
       if (Font* prev = fonts_.font(chars.back().font); prev && prev->HasGlyph(cp)) font = chars.back().font;
-    chars.push_back(Char{cp, byte, span, font, script});
+    chars.push_back(Char{cp, byte, span, font, script, IsDigit(cp)});
   }
   // Neutrals take the script of the text before them (or after, at the start).
   int last = HB_SCRIPT_COMMON;
@@ -90,7 +94,7 @@ ShapedParagraph TextShaper::Shape(const RichParagraph& paragraph, int primaryFon
   for (std::size_t b = 0; b < chars.size();) {
     std::size_t e = b + 1;
     while (e < chars.size() && chars[e].span == chars[b].span && chars[e].font == chars[b].font &&
-           chars[e].script == chars[b].script)
+           chars[e].script == chars[b].script && chars[e].number == chars[b].number)
       ++e;
     ShapeRun(text, chars, b, e, paragraph, pixelSize, out);
     b = e;
@@ -137,7 +141,8 @@ void TextShaper::ShapeRun(const std::string& text, const std::vector<Char>& char
   hb_buffer_add_utf8(buf, text.data(), static_cast<int>(text.size()), startByte,
                      static_cast<int>(endByte - startByte));
   hb_buffer_set_script(buf, hb_script_t(first.script));
-  hb_buffer_set_direction(buf, hb_script_get_horizontal_direction(hb_script_t(first.script)));
+  hb_buffer_set_direction(buf, first.number ? HB_DIRECTION_LTR
+                                            : hb_script_get_horizontal_direction(hb_script_t(first.script)));
   hb_buffer_guess_segment_properties(buf);
   bool rtl = hb_buffer_get_direction(buf) == HB_DIRECTION_RTL;
   hb_shape(font->hb(), buf, nullptr, 0);

@@ -45,6 +45,7 @@ class TextShaper {
     int span;
     int font;
     int script;  // hb_script_t
+    bool number;  // digits read left to right even inside right-to-left text
   };
   std::vector<Char> Itemize(const RichParagraph& p, const std::string& text, int primaryFont);
   void ShapeRun(const std::string& text, const std::vector<Char>& chars, std::size_t begin, std::size_t end,

@@ -99,6 +99,16 @@ TEST_F(TextEngineTest, LatinInsideArabicKeepsItsOwnOrder) {
   EXPECT_GE(r.glyphs.front().cluster, 11u);
 }
 
+TEST_F(TextEngineTest, NumbersInsideArabicReadLeftToRight) {
+  auto r = Lay("السعر 250");  // the price 250
+  std::vector<uint32_t> digits;
+  for (auto& g : r.glyphs)
+    if (g.cluster >= 11) digits.push_back(g.cluster);
+  ASSERT_EQ(digits.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(digits.begin(), digits.end()));
+  EXPECT_GE(r.glyphs.front().cluster, 11u);  // the number sits on the left, after the word in reading order
+}
+
 TEST_F(TextEngineTest, WrapsAtSpacesInsideTheWidth) {
   auto one = Lay("alpha beta gamma delta");
   auto wrapped = Lay("alpha beta gamma delta", one.size.x * 0.6f);
