@@ -1,0 +1,108 @@
+#include "NavTestBase.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace bh::test {
+
+using NavMeshTest = NavTest;
+
+TEST_F(NavMeshTest, SamplePositionFindsTheFloorWithinTheRadiusOnly) {
+  struct Case {
+    vec3 point;
+    float radius;
+    bool found;
+  };
+  const Case cases[] = {
+      {{5, 0.5f, 5}, 1, true},    // half a unit above the floor
+      {{5, 0.9f, 5}, 1, true},
+      {{5, 1.5f, 5}, 1, false},   // one and a half above
+      {{5, 1.5f, 5}, 2, true},
+      {{40, 0, 5}, 1, false},     // beyond the floor's edge
+      {{5, 0, 12.5f}, 0.3f, false},  // inside the wall
+  };
+  for (const Case& c : cases) {
+    NavMeshHit hit;
+    EXPECT_EQ(NavMesh::SamplePosition(c.point, c.radius, hit), c.found) << c.point.x << "," << c.point.y << "," << c.point.z;
+    EXPECT_EQ(hit.hit, c.found);
+    if (c.found) {
+      EXPECT_NEAR(hit.position.x, c.point.x, 1e-3f);
+      EXPECT_NEAR(hit.position.z, c.point.z, 1e-3f);
+      EXPECT_NEAR(hit.position.y, 0, 0.15f);
+      EXPECT_LE(hit.distance, c.radius);
+    }
+  }
+}
+
+TEST_F(NavMeshTest, PathIntoTheClosedRoomIsPartialAndOpenFloorIsComplete) {
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(vec3(0, 0, 0), vec3(-20, 0, -20), path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+  ASSERT_FALSE(path.corners.empty());
+  // The path ends outside the room's walls.
+  const vec3 end = path.corners.back();
+  EXPECT_TRUE(std::abs(end.x + 20) > 3.9f || std::abs(end.z + 20) > 3.9f);
+
+  ASSERT_TRUE(NavMesh::CalculatePath(vec3(0, 0, 0), vec3(-20, 0, 5), path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  EXPECT_NEAR(glm::distance(path.corners.back(), vec3(-20, 0, 5)), 0, 0.15f);
+
+  // Around the wall: more than one leg.
+  ASSERT_TRUE(NavMesh::CalculatePath(vec3(0, 0, 10), vec3(0, 0, 15), path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  EXPECT_GT(path.corners.size(), 2u);
+}
+
+TEST_F(NavMeshTest, PathToAPointOffTheMeshIsInvalid) {
+  NavMeshPath path;
+  EXPECT_FALSE(NavMesh::CalculatePath(vec3(0, 0, 0), vec3(100, 0, 0), path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
+  EXPECT_TRUE(path.corners.empty());
+}
+
+TEST_F(NavMeshTest, TheRampIsWalkable) {
+  NavMeshHit hit;
+  // Halfway up the 15-degree ramp (its top surface is about 1.7 high there).
+  ASSERT_TRUE(NavMesh::SamplePosition(vec3(20, 1.8f, 0), 0.5f, hit));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(vec3(20, 0, -10), hit.position, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavMeshTest, BakeIsCachedAndRebuiltWhenTheSceneChanges) {
+  EXPECT_FALSE(nav->lastBuildFromCache());
+  ASSERT_TRUE(engine->LoadSceneNow("PhysicsDemo"));
+  EXPECT_TRUE(nav->lastBuildFromCache());
+  // A new navigation-static box changes the input: baked afresh.
+  GameObject* g = engine->CreateGameObject("Block");
+  g->transform()->SetPosition(vec3(5, 0.5f, 5));
+  auto* b = g->AddComponent<BoxCollider>();
+  b->navigationStatic = true;
+  b->size = vec3(2, 1, 2);
+  ASSERT_TRUE(nav->Build(nav->settings()));
+  EXPECT_FALSE(nav->lastBuildFromCache());
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition(vec3(5, 0, 5), 0.5f, hit));  // under the block
+}
+
+TEST_F(NavMeshTest, ASceneWithoutStaticGeometryHasNoMeshAndAgentsDoNothing) {
+  ASSERT_TRUE(engine->LoadSceneNow("Empty"));
+  EXPECT_FALSE(nav->hasNavMesh());
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition(vec3(0), 10, hit));
+  NavMeshAgent* a = Agent(vec3(0));
+  EXPECT_FALSE(a->Warp(vec3(1, 0, 0)));
+  Frames(5);
+  EXPECT_EQ(a->transform()->position(), vec3(0));
+}
+
+TEST_F(NavMeshTest, AgentFarFromTheMeshLogsAndStaysPut) {
+  LogCapture log;
+  NavMeshAgent* a = Agent(vec3(100, 0, 100));
+  EXPECT_FALSE(a->isOnNavMesh());
+  EXPECT_FALSE(a->SetDestination(vec3(0)));
+  Frames(5);
+  EXPECT_EQ(a->transform()->position(), vec3(100, 0, 100));
+  EXPECT_TRUE(log.Contains("not near the navigation mesh"));
+}
+
+}  // namespace bh::test
