@@ -43,11 +43,11 @@ endfunction()
 # bh_test(NAME SOURCES... PARTS bh_x...): one GoogleTest binary, headless.
 function(bh_test name)
   cmake_parse_arguments(A "" "" "SOURCES;PARTS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
   bh_link(${name} ${A_PARTS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE GTest::gtest)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;BH_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
+  # The environment for headless runs is set by tests/TestMain.cpp.
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
 endfunction()
