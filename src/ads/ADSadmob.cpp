@@ -1,0 +1,5 @@
+#include "ads/ADSadmob.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BH_COMPONENT(ADSadmob) { r.Base("ClassAD"); }

@@ -1,0 +1,12 @@
+#include "ads/DestroyADsimple.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BH_COMPONENT(DestroyADsimple) {
+  r.Base("OverlayTimer");
+}
+
+void DestroyADsimple::Update() {
+  Tick();
+  if (_TimeLeft <= 0) Lift();
+}
