@@ -1,0 +1,24 @@
+#include "state/LoadGame.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "state/StaticS.h"
+
+BH_COMPONENT(LoadGame) {}
+
+void LoadGame::Start() {
+  _TimeGame = 0;
+  _StartMoney = StaticS::_Money;
+  StaticS::_StatePlayer = "normal";
+  AddComponent<StaticS>();
+  bh::Engine& e = gameObject()->engine();
+  for (int i = 0; i < int(std::size(kTemplates)); ++i) {
+    bh::GameObject* obj = e.Instantiate(kTemplates[i]);
+    if (!obj) bh::Log::Error(std::string("LoadGame: template \"") + kTemplates[i] + "\" is missing");
+    if (i == kCanvasMainIndex) StaticS::_Canvas = obj;
+  }
+  // TODO(settings panel): CanvasSetup._hideFirstPersonView = true when _Device != "mobile".
+}
+
+void LoadGame::Update() { _TimeGame += gameObject()->engine().time().deltaTime; }

@@ -1,0 +1,62 @@
+#include "state/StaticS.h"
+
+#include "flow/LoadingOverlay.h"
+#include "messages/Message.h"
+#include "messages/Message3D.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "state/FFunc.h"
+#include "state/LoadSaveClass.h"
+#include "state/Personal.h"
+#include "state/PersonalTasks.h"
+#include "state/PrefabS.h"
+#include "state/Saturating.h"
+#include "text/Translate.h"
+#include "text/TranslateTex.h"
+
+BH_COMPONENT(StaticS) {}
+
+void StaticS::_AddMoney(int32_t n) { _Money = Saturating::Add(_Money, n); }
+
+void StaticS::EquipObject() {
+  if (!GetComponent<Translate>()) AddComponent<Translate>();
+  if (!GetComponent<TranslateTex>()) AddComponent<TranslateTex>();
+  if (!GetComponent<PrefabS>()) AddComponent<PrefabS>();
+}
+
+void StaticS::Start() {
+  EquipObject();
+  if (initialization) return;
+  initialization = true;
+  Personal::_Setup(gameObject()->engine().settings());
+  PersonalTasks::Initializate();
+  _BackPack.clear();
+  _SkinDictionary.clear();
+  LoadSaveClass::_LoadData();
+}
+
+bh::GameObject* StaticS::_Message(const std::string& _textTmp, float _timeTmp, const std::string& _path) {
+  bh::GameObject* obj = Message::_Spawn("UI/Message", _textTmp, _timeTmp);
+  if (!obj || _path.empty()) return obj;
+  Message* m = obj->GetComponent<Message>();
+  if (bh::Image* ico = m ? m->_Ico.Get() : nullptr) ico->sprite = FFunc::__LoadSprite(_path);
+  return obj;
+}
+
+void StaticS::_MessageDialogLeft(const std::string& _textTmp, float _timeTmp) {
+  Message::_Spawn("UI/DialogLeft", _textTmp, _timeTmp);
+}
+
+void StaticS::_MessageDialogRight(const std::string& _textTmp, float _timeTmp) {
+  Message::_Spawn("UI/DialogRight", _textTmp, _timeTmp);
+}
+
+bh::GameObject* StaticS::_Message3D(bh::GameObject* _rotateGameObject, bh::Transform* _transformParent,
+                                    bh::vec3 _position, const std::string& _text, float _TimerDestroy) {
+  return Message3D::_Spawn(_rotateGameObject, _transformParent, _position, _text, _TimerDestroy);
+}
+
+void StaticS::_CreateLoading() { LoadingOverlay::Create(LoadingOverlay::kName); }
+
+bh::GameObject* StaticS::_CreateLoadingGameObject() { return LoadingOverlay::Create(LoadingOverlay::kObjectName); }

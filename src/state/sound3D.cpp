@@ -1,0 +1,26 @@
+#include "state/sound3D.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "player/FPSController.h"
+#include "state/StaticS.h"
+
+BH_COMPONENT(sound3D) { r.Field("_TimerLeft", &sound3D::_TimerLeft); }
+
+void sound3D::Start() {
+  FPSController* player = StaticS::_FPSController.Get();
+  if (!player) return;
+  if (glm::distance(player->transform()->position(), transform()->position()) > kHearingDistance) Remove();
+}
+
+void sound3D::Update() {
+  _TimerLeft -= gameObject()->engine().time().deltaTime;
+  if (_TimerLeft <= 0) Remove();
+}
+
+void sound3D::Remove() {
+  gameObject()->SetActive(false);
+  gameObject()->engine().Destroy(gameObject());
+}
