@@ -1,0 +1,25 @@
+#include "player/ButtobJump.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MethodBinding.h"
+
+BH_COMPONENT(ButtobJump) {}
+BH_METHOD(ButtobJump, _Click);
+
+float ButtobJump::Now() const { return static_cast<float>(gameObject()->engine().time().time); }
+
+void ButtobJump::Start() {
+  instance = this;
+  _timeInterval = Now();
+}
+
+void ButtobJump::Update() {
+  if (gameObject()->engine().input().GetKeyDown(bh::Key::Space)) _Click();
+}
+
+void ButtobJump::_Click() {
+  if (Now() - _timeInterval < kMinInterval) return;
+  _timeInterval = Now();
+  _clickJump = true;
+}

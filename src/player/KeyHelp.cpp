@@ -1,0 +1,13 @@
+#include "player/KeyHelp.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "state/StaticS.h"
+
+BH_COMPONENT(KeyHelp) {}
+
+void KeyHelp::Start() {
+  if (StaticS::_Device != "mobile") return;
+  gameObject()->SetActive(false);
+  gameObject()->engine().Destroy(gameObject());
+}

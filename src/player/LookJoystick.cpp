@@ -1,0 +1,15 @@
+#include "player/LookJoystick.h"
+
+#include "player/FPSController.h"
+
+BH_COMPONENT(LookJoystick) { bh::Joystick::RegisterFields(r); }
+
+void LookJoystick::FingerProcessed() {
+  FPSController::Moved = true;
+  bh::FloatingJoystick::FingerProcessed();
+}
+
+void LookJoystick::FingerLifted() {
+  FPSController::Moved = false;
+  bh::FloatingJoystick::FingerLifted();
+}

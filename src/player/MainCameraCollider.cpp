@@ -1,0 +1,122 @@
+#include "player/MainCameraCollider.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "state/EventManager.h"
+#include "state/StaticS.h"
+
+BH_COMPONENT(MainCameraCollider) {
+  r.Field("_Camera", &MainCameraCollider::_Camera)
+      .Field("_SphereCollider", &MainCameraCollider::_SphereCollider)
+      .Field("_Camera3Dvalue", &MainCameraCollider::_Camera3Dvalue);
+}
+
+bool MainCameraCollider::Desktop() const { return StaticS::_Device != "mobile"; }
+
+float MainCameraCollider::Now() const { return static_cast<float>(gameObject()->engine().time().time); }
+
+void MainCameraCollider::Start() {
+  instance = this;
+  if (Desktop()) {
+    _State = 1;
+    _Camera3Dvalue = false;
+    transform()->SetLocalPosition(kFirstPerson);
+  } else {
+    transform()->SetLocalPosition(kThirdPerson);
+  }
+  StartCoroutine(StartSequence());
+}
+
+bh::Coroutine MainCameraCollider::StartSequence() {
+  co_await bh::Wait(1);
+  _startScript = true;
+  if (Desktop()) StartCoroutine(DesktopSequence());
+  if (!_Camera3Dvalue) StartCoroutine(MoveFirst());
+}
+
+bh::Coroutine MainCameraCollider::DesktopSequence() {
+  co_await bh::Wait(1);
+  _SetCameraFirstLock();
+}
+
+void MainCameraCollider::_SetCameraFirstLock() {
+  _Camera3Dvalue = false;
+  StartCoroutine(MoveFirst());
+}
+
+void MainCameraCollider::Update() {
+  if (!_startScript || !_Camera3Dvalue) return;
+  if (StaticS::_Setup_FPS_view == 1) {
+    if (!_ProcessFirst) StartFirst();
+    return;
+  }
+  if (Now() - _TimerCheck > kProbePeriod) {
+    // Off and on again makes the probe report what is still inside it.
+    _TimerCheck = Now();
+    if (bh::SphereCollider* probe = _SphereCollider.Get()) probe->SetEnabled(!probe->enabled());
+    _CountCollde -= 1;
+  }
+  if (_CountCollde > 0 || _Process3D) return;
+  StartThird();
+}
+
+void MainCameraCollider::OnTriggerEnter(bh::Collider& other) {
+  if (!_Camera3Dvalue || other.gameObject()->CompareTag("Player")) return;
+  _CountCollde = kContactCount;
+  if (_ProcessFirst) return;
+  StartFirst();
+}
+
+void MainCameraCollider::OnDestroy() { _State = 0; }
+
+void MainCameraCollider::StartFirst() {
+  _ProcessFirst = true;
+  _Process3D = false;
+  StartCoroutine(MoveFirst());
+}
+
+void MainCameraCollider::StartThird() {
+  _ProcessFirst = false;
+  _Process3D = true;
+  StartCoroutine(MoveThird());
+}
+
+bool MainCameraCollider::Approach(const bh::vec3& target, float speed) {
+  bh::GameObject* cam = _Camera.Get();
+  if (!cam) return true;
+  bh::Transform* t = cam->transform();
+  const float dt = gameObject()->engine().time().deltaTime;
+  t->SetLocalPosition(bh::MoveTowards(t->localPosition(), target, dt * speed));
+  return glm::distance(t->localPosition(), target) < kArrive;
+}
+
+void MainCameraCollider::PlaceCamera(const bh::vec3& at) {
+  if (bh::GameObject* cam = _Camera.Get()) cam->transform()->SetLocalPosition(at);
+}
+
+bh::Coroutine MainCameraCollider::MoveFirst() {
+  return Move({kFirstPerson, kFirstSpeed, &MainCameraCollider::_ProcessFirst, 1, nullptr, "skinHideHead"});
+}
+
+bh::Coroutine MainCameraCollider::MoveThird() {
+  return Move({kThirdPerson, kThirdSpeed, &MainCameraCollider::_Process3D, 0, "skinShowHead", nullptr});
+}
+
+// A move that arrives (or is taken over by the other move) ends one frame later, at its own spot.
+bh::Coroutine MainCameraCollider::Move(MoveSpec spec) {
+  bool done = false;
+  if (spec.startEvent) EventManager::TriggerEvent(spec.startEvent);
+  while (true) {
+    if (done) {
+      if (spec.endEvent) EventManager::TriggerEvent(spec.endEvent);
+      PlaceCamera(spec.target);
+      _Process3D = false;
+      _State = spec.endState;
+      co_return;
+    }
+    if (!(this->*spec.running)) done = true;
+    if (Approach(spec.target, spec.speed)) done = true;
+    co_await bh::NextFrame();
+  }
+}

@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+"""Writes the player's content: the model Models/Player (the blocky character
+with texture-atlas UVs), the four skins Skins/Players/0..3 (atlas texture,
+material and template with the skin's stats), the head-hiding material, and
+the footstep and punch sounds with their templates. Run from anywhere:
+    python3 tools/gen_player.py
+"""
+import json
+import math
+import os
+import random
+import struct
+import sys
+import wave
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.normpath(os.path.join(HERE, "..", "resources"))
+sys.path.insert(0, HERE)
+import gen_models  # noqa: E402  (skeleton, glTF writer and clips are shared with the other characters)
+
+CELL = 16
+# Atlas: one row per slot (head, body, legs), two parts per row, four face kinds per part.
+ROWS = {"head": 0, "body": 1, "legs": 2}
+FACE_COLUMNS = {"front": 0, "back": 1, "side": 2, "cap": 3}
+W, H = CELL * 8, CELL * 3
+# The second part of each row: the nose, the arms, the hips.
+SECOND_PART = {"Head": None, "Neck": 0, "Spine": 0, "ArmL": 1, "ArmR": 1, "Hips": 1, "LegL": 0, "LegR": 0}
+
+
+def face_kind(normal):
+    if normal[2] > 0.5:
+        return "front"
+    if normal[2] < -0.5:
+        return "back"
+    if abs(normal[0]) > 0.5:
+        return "side"
+    return "cap"
+
+
+class AtlasMeshBuilder(gen_models.MeshBuilder):
+    """Maps each box face into its cell of the skin atlas instead of the whole texture."""
+
+    def box(self, slot, joint, center, size):
+        p = self.prims[slot]
+        start = len(p["uv"])
+        super().box(slot, joint, center, size)
+        name = self.joint_names[joint]
+        part = SECOND_PART.get(name) or 0
+        if name == "Head" and size[2] < 0.1:
+            part = 1  # the nose
+        for i in range(start, len(p["uv"])):
+            col = part * 4 + FACE_COLUMNS[face_kind(p["nrm"][i])]
+            u, v = p["uv"][i]
+            # Half a texel in from the edges so nearest sampling stays in the cell.
+            inset = 0.5 / CELL
+            u = (col + inset + u * (1 - 2 * inset)) * CELL / W
+            v = (ROWS[slot] + inset + v * (1 - 2 * inset)) * CELL / H
+            p["uv"][i] = [u, v]
+
+
+def player_model():
+    s = gen_models.Skeleton(hip_y=0.9, leg_x=0.14, shoulder_x=0.38, shoulder_y=1.52, neck_y=1.58)
+    AtlasMeshBuilder.joint_names = [j[0] for j in s.joints]
+    boxes = [
+        ("legs", "Hips", (0, 0.92, 0), (0.52, 0.16, 0.3)),
+        ("legs", "LegL", (0.14, 0.45, 0), (0.23, 0.9, 0.27)),
+        ("legs", "LegR", (-0.14, 0.45, 0), (0.23, 0.9, 0.27)),
+        ("body", "Spine", (0, 1.27, 0), (0.56, 0.62, 0.32)),
+        ("body", "ArmL", (0.39, 1.21, 0), (0.2, 0.68, 0.22)),
+        ("body", "ArmR", (-0.39, 1.21, 0), (0.2, 0.68, 0.22)),
+        ("body", "Neck", (0, 1.61, 0), (0.2, 0.08, 0.2)),
+        ("head", "Head", (0, 1.86, 0), (0.44, 0.44, 0.44)),
+        ("head", "Head", (0, 1.84, 0.23), (0.12, 0.1, 0.04)),
+    ]
+    colors = [[0.8, 0.8, 0.8]] * 3
+    saved_out, saved_builder = gen_models.OUT, gen_models.MeshBuilder
+    gen_models.OUT = os.path.join(RES, "Models")
+    gen_models.MeshBuilder = AtlasMeshBuilder
+    try:
+        gen_models.build("Player", s, boxes, colors, gen_models.character_clips())
+    finally:
+        gen_models.OUT, gen_models.MeshBuilder = saved_out, saved_builder
+    with open(os.path.join(RES, "Models", "Character.anim.json")) as f:
+        graph = json.load(f)
+    write_json(os.path.join(RES, "Models", "Player.anim.json"), graph)
+
+
+# ---------- skins ----------
+
+def hexrgb(h):
+    return tuple(int(h[i:i + 2], 16) for i in (1, 3, 5))
+
+
+class Atlas:
+    def __init__(self):
+        self.px = [[(255, 0, 255)] * W for _ in range(H)]
+
+    def cell(self, slot, part, face, fn):
+        """fn(x, y) -> colour for the 16x16 cell; x right, y down."""
+        ox = (part * 4 + FACE_COLUMNS[face]) * CELL
+        oy = ROWS[slot] * CELL
+        for y in range(CELL):
+            for x in range(CELL):
+                self.px[oy + y][ox + x] = fn(x, y)
+
+    def png(self, path):
+        raw = b"".join(b"\x00" + bytes(c for p in row for c in (p[0], p[1], p[2], 255)) for row in self.px)
+        def chunk(tag, data):
+            return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
+        data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0))
+        data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def shade(c, k):
+    return tuple(max(0, min(255, int(v * k))) for v in c)
+
+
+def noisy(c, rnd, amount=0.06):
+    return shade(c, 1 + rnd.uniform(-amount, amount))
+
+
+def paint_skin(look):
+    rnd = random.Random(look["seed"])
+    a = Atlas()
+    skin, hair, eye = hexrgb(look["skin"]), hexrgb(look["hair"]), hexrgb(look["eyes"])
+    shirt, trim, pants, shoes = hexrgb(look["shirt"]), hexrgb(look["trim"]), hexrgb(look["pants"]), hexrgb(look["shoes"])
+    mask = look.get("mask")
+    hair_rows = look.get("hair_rows", 4)
+
+    def face(x, y):
+        if y < hair_rows:
+            return noisy(hair, rnd)
+        if mask and y >= 8:
+            return noisy(hexrgb(mask), rnd)
+        if y in (6, 7) and x in (4, 5, 10, 11):
+            return eye if not look.get("visor") else hexrgb(look["visor"])
+        if look.get("visor") and 5 <= y <= 8 and 3 <= x <= 12:
+            return shade(hexrgb(look["visor"]), 0.7)
+        if y == 11 and 6 <= x <= 9 and not mask:
+            return shade(skin, 0.65)
+        return noisy(skin, rnd, 0.03)
+
+    a.cell("head", 0, "front", face)
+    a.cell("head", 0, "back", lambda x, y: noisy(hair, rnd) if y < 12 or mask is None and y < 13 else noisy(skin, rnd, 0.03))
+    a.cell("head", 0, "side", lambda x, y: noisy(hair, rnd) if y < hair_rows or (x > 10 and y < 12) else noisy(skin, rnd, 0.03))
+    a.cell("head", 0, "cap", lambda x, y: noisy(hair, rnd))
+    nose = hexrgb(mask) if mask else shade(skin, 0.9)
+    for f in FACE_COLUMNS:
+        a.cell("head", 1, f, lambda x, y: nose)
+
+    emblem = hexrgb(look["emblem"])
+    def torso_front(x, y):
+        if y < 2:
+            return noisy(trim, rnd)
+        if 5 <= y <= 9 and 5 <= x <= 10 and look["emblem_shape"](x - 5, y - 5):
+            return emblem
+        if y >= 13:
+            return noisy(trim, rnd)
+        return noisy(shirt, rnd)
+    a.cell("body", 0, "front", torso_front)
+    a.cell("body", 0, "back", lambda x, y: noisy(trim if y < 2 or y >= 13 else shirt, rnd))
+    a.cell("body", 0, "side", lambda x, y: noisy(trim if y < 2 or y >= 13 else shirt, rnd))
+    a.cell("body", 0, "cap", lambda x, y: noisy(skin if look.get("bare_neck", True) else shirt, rnd, 0.03))
+    sleeve_rows = look.get("sleeve_rows", 9)
+    for f in ("front", "back", "side"):
+        a.cell("body", 1, f, lambda x, y: noisy(shirt, rnd) if y < sleeve_rows else
+               (noisy(trim, rnd) if y == sleeve_rows else noisy(hexrgb(look.get("hands", look["skin"])), rnd, 0.03)))
+    a.cell("body", 1, "cap", lambda x, y: noisy(shirt, rnd))
+
+    for f in ("front", "back", "side"):
+        a.cell("legs", 0, f, lambda x, y: noisy(shoes, rnd) if y >= 13 else
+               (shade(pants, 0.8) if f == "front" and x in (7, 8) and y < 10 else noisy(pants, rnd)))
+    a.cell("legs", 0, "cap", lambda x, y: noisy(shoes, rnd))
+    belt = hexrgb(look["belt"])
+    for f in FACE_COLUMNS:
+        a.cell("legs", 1, f, lambda x, y: (hexrgb(look["buckle"]) if f == "front" and 6 <= x <= 9 and 4 <= y <= 11
+                                          else noisy(belt, rnd)) if f != "cap" else noisy(pants, rnd))
+    return a
+
+
+def star(x, y):
+    return (x in (2, 3) or y == 2) and not (x in (0, 5) and y in (0, 4))
+
+
+def leaf(x, y):
+    return abs(x - 2.5) + abs(y - 2) < 3
+
+
+def ring(x, y):
+    d = (x - 2.5) ** 2 + (y - 2) ** 2
+    return 2 <= d <= 6.5
+
+
+def bolt(x, y):
+    return (x + y) in (4, 5) or (y == 2 and 1 <= x <= 4)
+
+
+SKINS = [
+    {"name": "Classic", "desc": "A trusty explorer.", "lifes": 3, "speed": 4.0, "power": 10, "cool": 4.0, "jump": 1.5,
+     "price": 0, "seed": 1, "skin": "#f0c8a0", "hair": "#5a3a1e", "eyes": "#1e2a44", "shirt": "#e8602c", "trim": "#b8431a",
+     "emblem": "#ffe36b", "emblem_shape": star, "pants": "#2f4e8e", "shoes": "#3a2a20", "belt": "#4a3020", "buckle": "#d8b040"},
+    {"name": "Ranger", "desc": "Quick on forest paths.", "lifes": 3, "speed": 4.6, "power": 12, "cool": 3.5, "jump": 1.6,
+     "price": 150, "seed": 2, "skin": "#d9a577", "hair": "#2e6b2f", "hair_rows": 5, "eyes": "#2b1a10", "shirt": "#3f8f3a",
+     "trim": "#2a5e27", "emblem": "#c9e86b", "emblem_shape": leaf, "pants": "#8a7a52", "shoes": "#4a3a22",
+     "belt": "#5e4a2a", "buckle": "#b0b0a0"},
+    {"name": "Ninja", "desc": "Silent and hard to catch.", "lifes": 4, "speed": 5.0, "power": 15, "cool": 3.0, "jump": 1.8,
+     "price": 300, "seed": 3, "skin": "#e0b48a", "hair": "#1c1c22", "hair_rows": 5, "mask": "#1c1c22", "eyes": "#f2f2f2",
+     "shirt": "#26262e", "trim": "#c0262c", "emblem": "#c0262c", "emblem_shape": ring, "pants": "#26262e",
+     "shoes": "#121216", "belt": "#c0262c", "buckle": "#c0262c", "hands": "#1c1c22", "bare_neck": False, "sleeve_rows": 15},
+    {"name": "Robot", "desc": "Heavy metal, many lives.", "lifes": 5, "speed": 5.5, "power": 20, "cool": 2.5, "jump": 2.0,
+     "price": 500, "seed": 4, "skin": "#a8b2bc", "hair": "#7d8894", "hair_rows": 2, "eyes": "#5ff2ff", "visor": "#2ad8f0",
+     "shirt": "#8c98a6", "trim": "#5c6672", "emblem": "#ffb020", "emblem_shape": bolt, "pants": "#6e7884",
+     "shoes": "#3c444e", "belt": "#3c444e", "buckle": "#ffb020", "hands": "#5c6672", "bare_neck": False},
+]
+
+
+def write_json(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=2)
+        f.write("\n")
+
+
+def skins():
+    folder = os.path.join(RES, "Skins", "Players")
+    os.makedirs(folder, exist_ok=True)
+    for i, look in enumerate(SKINS):
+        paint_skin(look).png(os.path.join(folder, "%d.png" % i))
+        write_json(os.path.join(folder, "%d.mat.json" % i), {"color": "#ffffff", "texture": "Skins/Players/%d" % i})
+        write_json(os.path.join(folder, "%d.prefab.json" % i), {
+            "name": "Skin%d" % i,
+            "components": [{"type": "SkinData", "fields": {
+                "nameSkin": look["name"], "description": look["desc"], "lifes": look["lifes"], "speed": look["speed"],
+                "power": look["power"], "coolDown": look["cool"], "jumpHeight": look["jump"],
+                "moneyToUnlock": look["price"], "stateUnlock": look["price"] == 0}}]})
+    write_json(os.path.join(folder, "HideHead.mat.json"), {"color": "#00000000", "transparent": True, "unlit": True})
+    print("wrote", folder)
+
+
+# ---------- sounds ----------
+
+RATE = 22050
+
+
+def write_wav(path, samples):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+
+
+def thump(seed, length, pitch, noise, decay):
+    """A short low knock with a burst of grit: a footfall or a blow."""
+    rnd = random.Random(seed)
+    out, lp = [], 0.0
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        env = math.exp(-t * decay) * min(1.0, t * 400)
+        lp += (rnd.uniform(-1, 1) - lp) * 0.25
+        tone = math.sin(2 * math.pi * pitch * t * (1 - 0.4 * t / length))
+        out.append(env * (0.55 * tone + noise * lp))
+    return out
+
+
+def sound_template(path, clip, volume, seconds):
+    write_json(os.path.join(RES, path + ".prefab.json"), {
+        "name": os.path.basename(path),
+        "components": [
+            {"type": "AudioSource", "fields": {"clip": clip, "volume": volume, "spatialBlend": 1,
+                                               "minDistance": 1, "maxDistance": 15}},
+            {"type": "sound3D", "fields": {"_TimerLeft": seconds}}]})
+
+
+def sounds():
+    for i in range(4):
+        path = "Sounds/Standart/Steps/step%d" % i
+        write_wav(os.path.join(RES, path + ".wav"), thump(10 + i, 0.16, 70 + 12 * i, 1.4, 34))
+        sound_template(path, path, 0.5, 1)
+    path = "Sounds/Standart/punch"
+    write_wav(os.path.join(RES, path + ".wav"), thump(99, 0.28, 120, 2.2, 18))
+    sound_template(path, path, 0.9, 1)
+    print("wrote", os.path.join(RES, "Sounds", "Standart"))
+
+
+if __name__ == "__main__":
+    player_model()
+    skins()
+    sounds()
