@@ -6,12 +6,17 @@
 
 namespace bh {
 
-// Triangle mesh collider. The geometry is a built-in primitive named by
-// `mesh` ("Cube", "Plane", "Quad") or a mesh given in code. Concave meshes
+class Model;
+
+// Triangle mesh collider. The geometry is a model's mesh (`model`, with
+// `meshIndex`, -1 for all of them), else a built-in primitive named by
+// `mesh` ("Cube", "Plane", "Quad"), or a mesh given in code. Concave meshes
 // suit static and kinematic objects; `convex` wraps the points in a hull
 // (needed for a dynamic Rigidbody).
 class MeshCollider : public Collider {
  public:
+  std::shared_ptr<Model> model;
+  int meshIndex = 0;
   std::string mesh;
   bool convex = false;
 
@@ -27,6 +32,8 @@ class MeshCollider : public Collider {
   void Resolve() const;
   mutable MeshData data_;
   mutable std::string resolvedName_;
+  mutable const Model* resolvedModel_ = nullptr;
+  mutable int resolvedIndex_ = 0;
   mutable bool resolved_ = false;
   bool explicit_ = false;
   int generation_ = 0;

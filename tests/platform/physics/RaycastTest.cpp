@@ -57,3 +57,35 @@ TEST_F(RaycastTest, FollowsMovedAndDisabledColliders) {
 TEST_F(RaycastTest, ZeroDirectionFindsNothing) { EXPECT_FALSE(Physics::Raycast(vec3(0, 1, -12), vec3(0), 100)); }
 
 }  // namespace bh::test
+
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/ShapeMeshes.h"
+#include "platform/render/Model.h"
+
+namespace bh::test {
+
+TEST_F(RaycastTest, MeshColliderFromPrimitiveModelAndCode) {
+  struct Case {
+    std::string name;
+    std::function<void(MeshCollider*)> setup;
+    bool hits;
+  };
+  const Case cases[] = {
+      {"primitive", [](MeshCollider* m) { m->mesh = "Cube"; }, true},
+      {"model", [this](MeshCollider* m) { m->model = engine->resources().Load<Model>("Models/Character"); m->meshIndex = -1; }, true},
+      {"code", [](MeshCollider* m) { m->SetMesh(ShapeMeshes::Box(vec3(0), vec3(1))); }, true},
+      {"unknown", [](MeshCollider* m) { m->mesh = "Teapot"; }, false},
+  };
+  for (const Case& c : cases) {
+    GameObject* g = engine->CreateGameObject("Mesh");
+    g->transform()->SetPosition(vec3(10, 0.5f, -10));
+    c.setup(g->AddComponent<MeshCollider>());
+    RaycastHit hit;
+    const bool got = Physics::Raycast(vec3(10, 10, -10), vec3(0, -1, 0), 20, hit) && hit.gameObject() == g;
+    EXPECT_EQ(got, c.hits) << c.name;
+    engine->Destroy(g);
+    Frames(1);
+  }
+}
+
+}  // namespace bh::test
