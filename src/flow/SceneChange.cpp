@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "state/PrefabS.h"
 #include "state/StaticS.h"
 
 long long SceneChange::_LoadScene(bh::Component& owner, const std::string& name, SceneChangeSteps steps) {
@@ -20,7 +21,14 @@ bh::Coroutine SceneChange::Run(std::string name, SceneChangeSteps steps) {
 SceneChangeSteps SceneChange::ClickFirst(bh::Component& owner) {
   bh::Ref<bh::GameObject> source = owner.gameObject();
   return {[source] {
-            if (bh::GameObject* obj = source.Get()) (void)obj;  // click sound: wired once the loader exists
+            bh::GameObject* obj = source.Get();
+            PrefabS* loader = PrefabS::instance.Get();
+            if (!obj) return;
+            if (!loader) {
+              bh::Log::Error("No PrefabS in the scene for " + std::string(kClickSound));
+              return;
+            }
+            loader->_LoadAsync(kClickSound, obj->transform()->position());
           },
           {}};
 }

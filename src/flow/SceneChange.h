@@ -20,6 +20,7 @@ struct SceneChangeSteps {
 class SceneChange {
  public:
   static constexpr double kWaitSeconds = 2;
+  static constexpr const char* kClickSound = "Sounds/Standart/click";
 
   // Starts the change on owner. Returns the sequence id.
   static long long _LoadScene(bh::Component& owner, const std::string& name, SceneChangeSteps steps = {});
