@@ -2,7 +2,8 @@
 """Writes the player's content: the model Models/Player (the blocky character
 with texture-atlas UVs), the four skins Skins/Players/0..3 (atlas texture,
 material and template with the skin's stats), the head-hiding material, and
-the footstep and punch sounds with their templates. Run from anywhere:
+the footstep and punch sounds with their templates, and the sprites of the
+controls layer and the life-lost window. Run from anywhere:
     python3 tools/gen_player.py
 """
 import json
@@ -240,6 +241,94 @@ def skins():
     print("wrote", folder)
 
 
+# ---------- control sprites ----------
+
+def sprite(path, size, fn):
+    """fn(dx, dy) in -1..1 (y up) -> (r, g, b, a) for an anti-aliased round icon."""
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            acc = [0.0] * 4
+            for sy in (0.25, 0.75):
+                for sx in (0.25, 0.75):
+                    c = fn((x + sx) / size * 2 - 1, 1 - (y + sy) / size * 2)
+                    acc = [acc[i] + c[i] / 4 for i in range(4)]
+            row.append(tuple(int(max(0, min(255, v))) for v in acc))
+        rows.append(row)
+    raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in rows)
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    full = os.path.join(RES, path + ".png")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(data)
+
+
+WHITE = (255, 255, 255)
+
+
+def ring_sprite(dx, dy):
+    r = math.hypot(dx, dy)
+    if r > 1:
+        return (0, 0, 0, 0)
+    return WHITE + (200,) if r > 0.9 else WHITE + (40,)
+
+
+def knob(dx, dy):
+    r = math.hypot(dx, dy)
+    return WHITE + (210,) if r <= 1 else (0, 0, 0, 0)
+
+
+def jump_icon(dx, dy):
+    r = math.hypot(dx, dy)
+    if r > 1:
+        return (0, 0, 0, 0)
+    arrow = (dy > 0.05 and abs(dx) < (0.55 - dy) * 1.0) or (-0.5 < dy <= 0.05 and abs(dx) < 0.16)
+    if arrow:
+        return WHITE + (235,)
+    return WHITE + (200,) if r > 0.9 else (20, 28, 40, 120)
+
+
+def gear_icon(dx, dy):
+    r, a = math.hypot(dx, dy), math.atan2(dy, dx)
+    outer = 0.78 + 0.18 * (1 if math.cos(a * 8) > 0.2 else 0)
+    if r > outer or r < 0.32:
+        return (0, 0, 0, 0)
+    return (235, 240, 248, 235)
+
+
+def heart(dx, dy, broken=False):
+    x, y = dx * 1.25, dy * 1.25 + 0.2
+    inside = (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
+    if not inside:
+        return (0, 0, 0, 0)
+    if broken and abs(dx + 0.25 * math.sin(dy * 9)) < 0.06:
+        return (0, 0, 0, 0)
+    shine = 40 if (dx + 0.35) ** 2 + (dy - 0.35) ** 2 < 0.03 else 0
+    base = (150, 60, 70) if broken else (225, 40, 60)
+    return (base[0] + shine, base[1] + shine, base[2] + shine, 255)
+
+
+def blood(dx, dy):
+    r = max(abs(dx), abs(dy))
+    a = max(0.0, (r - 0.45) / 0.55) ** 1.5
+    return (150, 0, 0, int(220 * a))
+
+
+def ui_sprites():
+    sprite("UI/Player/stick_ring", 128, ring_sprite)
+    sprite("UI/Player/stick_knob", 64, knob)
+    sprite("UI/Player/button_jump", 128, jump_icon)
+    sprite("UI/Player/icon_setup", 96, gear_icon)
+    sprite("UI/Player/heart", 128, heart)
+    sprite("UI/Player/heart_broken", 128, lambda x, y: heart(x, y, True))
+    sprite("UI/Player/blood", 128, blood)
+    print("wrote", os.path.join(RES, "UI", "Player"))
+
+
 # ---------- sounds ----------
 
 RATE = 22050
@@ -290,4 +379,5 @@ def sounds():
 if __name__ == "__main__":
     player_model()
     skins()
+    ui_sprites()
     sounds()
