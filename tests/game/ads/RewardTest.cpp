@@ -1,5 +1,8 @@
 #include "AdsTestSupport.h"
 #include "ads/RewardTexts.h"
+#include "messages/Message.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "state/EventManager.h"
 
 namespace bh::test {
@@ -40,6 +43,13 @@ TEST_F(RewardTest, GrantedWhilePausedIsPaidOnceOnResume) {
   Frames(1);
   EXPECT_EQ(StaticS::_Money, 30);
   EXPECT_EQ(moneyEvents(), 1);
+  Frames(1);
+  auto messages = engine->FindObjectsOfType<Message>();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NEAR(messages[0]->_TimeLeft, GiftNolli::kMessageSeconds, 0.05);
+  ASSERT_TRUE(messages[0]->_textTmp && messages[0]->_Ico && messages[0]->_Ico->sprite);
+  EXPECT_EQ(messages[0]->_textTmp->text, "+30 Coins");
+  EXPECT_EQ(messages[0]->_Ico->sprite->path, GiftNolli::kCoinIcon);
   Frames(60);
   EXPECT_EQ(StaticS::_Money, 30);
   EXPECT_EQ(moneyEvents(), 1);
@@ -58,6 +68,7 @@ TEST_F(RewardTest, TwoRewardsPayThirtyEach) {
   Frames(2);
   EXPECT_EQ(StaticS::_Money, 65);
   EXPECT_EQ(moneyEvents(), 2);
+  EXPECT_EQ(engine->FindObjectsOfType<Message>().size(), 2u);
 }
 
 TEST_F(RewardTest, VideoClosedBeforeTheGrantPaysNothingAndLeavesNoVideo) {
