@@ -1,0 +1,62 @@
+#include "flow/CanvasRate.h"
+
+#include "flow/ClickSound.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/MethodBinding.h"
+#include "platform/core/Engine.h"
+#include "platform/web/AppInfo.h"
+#include "platform/web/UrlOpener.h"
+#include "state/SPlayerPrefs.h"
+
+BH_COMPONENT(CanvasRate) { r.Field("_Stars", &CanvasRate::_Stars); }
+BH_METHOD(CanvasRate, _Rate);
+BH_METHOD(CanvasRate, _ButtonLater);
+BH_METHOD(CanvasRate, _ButtonRate);
+BH_METHOD(CanvasRate, _Close);
+
+void CanvasRate::Start() {
+  if (_DontShow) {
+    _Close();
+    return;
+  }
+  _IndexRate = SPlayerPrefs::GetInt(kKey, 0);
+  if (_IndexRate != 0) {
+    _Close();
+    return;
+  }
+  LightStars(0);
+}
+
+void CanvasRate::LightStars(int count) {
+  for (int i = 0; i < kStarCount && i < static_cast<int>(_Stars.size()); ++i)
+    if (bh::Image* star = _Stars[i].Get()) star->color.a = i < count ? 1.0f : kDim;
+}
+
+void CanvasRate::_Rate(int count) {
+  _IndexRate = count;
+  LightStars(count);
+  ClickSound::Play(*this);
+}
+
+void CanvasRate::_ButtonLater() {
+  _DontShow = true;
+  _Close();
+  ClickSound::Play(*this);
+}
+
+void CanvasRate::_ButtonRate() {
+  if (_IndexRate == 4 || _IndexRate == 5) {
+    const bh::Settings& settings = gameObject()->engine().settings();
+    bh::UrlOpener::Open(settings.GetString("store_prefix") + bh::AppInfo(settings).identifier());
+    SPlayerPrefs::SetInt(kKey, kRatedHigh);
+  } else {
+    SPlayerPrefs::SetInt(kKey, kRatedLow);
+  }
+  ClickSound::Play(*this);
+  _Close();
+}
+
+void CanvasRate::_Close() {
+  gameObject()->SetActive(false);
+  gameObject()->engine().Destroy(gameObject());
+}

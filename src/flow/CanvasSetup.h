@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+// The in-match settings panel: look sensitivity in steps of 0.1, the
+// first-person view, back to the main menu, close.
+class CanvasSetup : public bh::Component {
+ public:
+  bh::Ref<bh::Text> _SensValue;
+  bh::Ref<bh::GameObject> _Check;
+  bh::Ref<bh::GameObject> _FirstPersonView;
+  // Set by the match bootstrap on devices that are not phones.
+  static inline bool _hideFirstPersonView = false;
+
+  static constexpr float kStep = 0.1f;
+  static constexpr float kMinSensitivity = 0.1f;
+
+  void Start() override;
+  void Update() override;
+  void _SensMinus();
+  void _SensPlus();
+  void _ChangeView();
+  void _MainMenu();
+  void _Close();
+  void _LoadScene(const std::string& name);
+
+  // To one decimal place, exact halves to the even neighbour.
+  static float OneDecimal(float v);
+  // The shortest text that reads back as the same float ("1.2", "2").
+  static std::string NumberText(float v);
+
+ private:
+  void ShowValues();
+  bool Desktop() const;
+};

@@ -1,0 +1,24 @@
+#include "flow/ControllerSceneGameOver.h"
+
+#include "flow/ClickSound.h"
+#include "flow/MenuScreen.h"
+#include "flow/SceneChange.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/MethodBinding.h"
+
+BH_COMPONENT(ControllerSceneGameOver) { r.Field("_Canvas", &ControllerSceneGameOver::_Canvas); }
+BH_METHOD(ControllerSceneGameOver, _ExitScene);
+
+void ControllerSceneGameOver::Start() {
+  MenuScreen::FreeCursor(gameObject()->engine());
+  StartCoroutine(ShowCanvas());
+}
+
+bh::Coroutine ControllerSceneGameOver::ShowCanvas() { return MenuScreen::Reveal(_Canvas, kRevealDelay); }
+
+void ControllerSceneGameOver::_ExitScene() {
+  ClickSound::Play(*this);
+  _LoadScene("Main");
+}
+
+void ControllerSceneGameOver::_LoadScene(const std::string& name) { SceneChange::_LoadScene(*this, name); }

@@ -1,0 +1,23 @@
+#include "flow/EnterRoom.h"
+
+#include "flow/SceneChange.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+
+BH_COMPONENT(EnterRoom) { r.Field("_SceneName", &EnterRoom::_SceneName).Field("_State", &EnterRoom::_State); }
+
+void EnterRoom::OnTriggerEnter(bh::Collider& other) {
+  if (!other.gameObject()->CompareTag("Player") || _State != 0) return;
+  // A room whose scene is not built yet stays closed rather than leaving the
+  // player behind a loading screen that never ends.
+  if (!gameObject()->engine().resources().Exists(_SceneName, "scenes/", ".scene.json")) {
+    bh::Log::Error("EnterRoom \"" + gameObject()->name() + "\": scene \"" + _SceneName + "\" does not exist");
+    return;
+  }
+  _State = 1;
+  _LoadScene(_SceneName);
+}
+
+void EnterRoom::_LoadScene(const std::string& name) { SceneChange::_LoadScene(*this, name); }

@@ -1,0 +1,5 @@
+#include "flow/HideWebgl.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BH_COMPONENT(HideWebgl) {}
