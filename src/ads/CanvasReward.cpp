@@ -2,6 +2,7 @@
 
 #include "ads/ADSNolli.h"
 #include "ads/RewardTexts.h"
+#include "flow/ClickSound.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MethodBinding.h"
@@ -23,10 +24,14 @@ void CanvasReward::Remove(bh::GameObject* obj) {
   obj->engine().Destroy(obj);
 }
 
-void CanvasReward::_Close() { Remove(gameObject()); }
+void CanvasReward::_Close() {
+  ClickSound::Play(*this);
+  Remove(gameObject());
+}
 
 // The offer is used up once taken, whether or not a video plays to its end.
 void CanvasReward::_ShowAD() {
+  ClickSound::Play(*this);
   ADSNolli::RequestReward();
   bh::GameObject* maker = _GameObject.Get();
   Remove(gameObject());
