@@ -18,6 +18,7 @@
 #include "platform/web/WebSystem.h"
 #include "state/Policy.h"
 #include "state/StaticS.h"
+#include "text/TranslateTex.h"
 
 namespace bh::test {
 
@@ -26,6 +27,9 @@ class AdsTest : public EngineTest {
   static inline std::unique_ptr<PythonHttpServer> server;
 
   static void SetUpTestSuite() {
+    // The expected texts are the English ones, whatever the machine's language.
+    StaticS::_Language = "English";
+    TranslateTex::InitializationRun();
     auto root = FreshDir("ads_probe_page");
     std::ofstream(root / "index.html") << "<html>online</html>";
     server = std::make_unique<PythonHttpServer>(root);
