@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "flow/CanvasSetup.h"
 #include "state/StaticS.h"
 
 BH_COMPONENT(LoadGame) {}
@@ -18,7 +19,8 @@ void LoadGame::Start() {
     if (!obj) bh::Log::Error(std::string("LoadGame: template \"") + kTemplates[i] + "\" is missing");
     if (i == kCanvasMainIndex) StaticS::_Canvas = obj;
   }
-  // TODO(settings panel): CanvasSetup._hideFirstPersonView = true when _Device != "mobile".
+  // Desktop play is first-person only: the settings panel drops that option.
+  if (StaticS::_Device != "mobile") CanvasSetup::_hideFirstPersonView = true;
 }
 
 void LoadGame::Update() { _TimeGame += gameObject()->engine().time().deltaTime; }

@@ -73,6 +73,16 @@ TEST_F(SceneComponentsTest, BootstrapResetsTheMatchAndBuildsTheStandardObjects) 
   EXPECT_LT(LoadGame::_TimeGame, 0.1f);
 }
 
+TEST_F(SceneComponentsTest, DesktopMatchHasNoFirstPersonOption) {
+  for (const char* device : {"mobile", "desktop"}) {
+    CanvasSetup::_hideFirstPersonView = false;
+    StaticS::_Device = device;
+    engine->CreateGameObject("LoadGame")->AddComponent<LoadGame>();
+    Frames(1);
+    EXPECT_EQ(CanvasSetup::_hideFirstPersonView, std::string(device) != "mobile") << device;
+  }
+}
+
 TEST_F(SceneComponentsTest, MatchTimeCountsGameTimeAndStopsAtTimeScaleZero) {
   engine->CreateGameObject("LoadGame")->AddComponent<LoadGame>();
   Frames(60);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "flow/CanvasSetup.h"
 #include "platform/core/Log.h"
 #include "platform/storage/SaveFile.h"
 #include "player/FPSController.h"
@@ -46,6 +47,7 @@ inline void ResetGameState() {
   PrefabS::instance = nullptr;
   LoadGame::_TimeGame = 0;
   LoadGame::_StartMoney = 0;
+  CanvasSetup::_hideFirstPersonView = false;
 }
 
 class StateTest : public EngineTest {
