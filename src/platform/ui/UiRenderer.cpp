@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/ShaderProgram.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/GlyphAtlas.h"
 
@@ -44,28 +45,10 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const std::string& src) {
-  GLuint s = glCreateShader(type);
-  const char* p = src.c_str();
-  glShaderSource(s, 1, &p, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::Error(std::string("UI shader: ") + log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-  if (!GlContext::Current() || !program_) return;
-  glDeleteProgram(program_);
+  if (!GlContext::Current() || !program_.valid()) return;
   glDeleteVertexArrays(1, &vao_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
@@ -75,31 +58,12 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init() {
-  if (program_) return true;
+  if (program_.valid()) return true;
   if (failed_ || !GlContext::Current()) return false;
-  std::string head = GlContext::IsDesktop() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
-  GLuint vs = Compile(GL_VERTEX_SHADER, head + kVertex), fs = Compile(GL_FRAGMENT_SHADER, head + kFragment);
-  if (!vs || !fs) {
+  if (!program_.Build("UI", "", kVertex, kFragment)) {
     failed_ = true;
     return false;
   }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    Log::Error("UI shader did not link");
-    glDeleteProgram(program_);
-    program_ = 0;
-    failed_ = true;
-    return false;
-  }
-  mvpLoc_ = glGetUniformLocation(program_, "u_mvp");
-  texLoc_ = glGetUniformLocation(program_, "u_tex");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -179,9 +143,9 @@ void UiRenderer::Draw(const UiBatch& batch, const glm::mat4& mvp, GlyphAtlas& at
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
     iboQuads_ = quads;
   }
-  glUseProgram(program_);
-  glUniformMatrix4fv(mvpLoc_, 1, GL_FALSE, &mvp[0][0]);
-  glUniform1i(texLoc_, 0);
+  program_.Use();
+  program_.Set("u_mvp", mvp);
+  program_.Set("u_tex", 0);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

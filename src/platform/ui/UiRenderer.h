@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/ShaderProgram.h"
 #include "platform/ui/UiBatch.h"
 
 namespace bh {
@@ -21,7 +22,7 @@ class UiRenderer {
 
   // depthTest: world text against the scene's depth; screen overlays draw over everything.
   void Draw(const UiBatch& batch, const glm::mat4& mvp, GlyphAtlas& atlas, bool depthTest);
-  bool ready() const { return program_ != 0; }
+  bool ready() const { return program_.valid(); }
   int drawCalls() const { return drawCalls_; }
 
  private:
@@ -29,8 +30,8 @@ class UiRenderer {
   unsigned AtlasTexture(GlyphAtlas& atlas, int page);
   unsigned TextureFor(const UiTextureRef& ref, GlyphAtlas& atlas);
 
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  int mvpLoc_ = -1, texLoc_ = -1;
+  ShaderProgram program_;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   std::size_t iboQuads_ = 0;
   bool failed_ = false;
   struct Page { unsigned id = 0; uint64_t version = ~0ull; };
