@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "state/Personal.h"
-#include "state/Policy.h"
+#include "flow/Policy.h"
 
 BH_COMPONENT(ADSyandex) { r.Base("ClassAD"); }
 

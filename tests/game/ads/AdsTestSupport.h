@@ -16,7 +16,7 @@
 #include "ads/GiftNolli.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/web/WebSystem.h"
-#include "state/Policy.h"
+#include "flow/Policy.h"
 #include "state/StaticS.h"
 #include "text/TranslateTex.h"
 
