@@ -21,17 +21,20 @@ std::string SkinPath(const char* key) {
 }  // namespace
 
 void LoadSaveClass::_SaveData() {
-  SPlayerPrefs::SetInt("_TaskCurrentID", StaticS::_TaskCurrentID);
-  SPlayerPrefs::SetInt("_LevelPlayer", StaticS::_LevelPlayer);
-  SPlayerPrefs::SetInt("_Money", StaticS::_Money);
-  SPlayerPrefs::SetString("_PrefabPlayer", MySkin::_PrefabPlayer);
-  SPlayerPrefs::SetString("_PrefabPlayerBody", MySkin::_PrefabPlayerBody);
-  SPlayerPrefs::SetString("_PrefabPlayerLegs", MySkin::_PrefabPlayerLegs);
-  SPlayerPrefs::SetFloat("_Setup_Sensitivity", StaticS::_Setup_Sensitivity);
-  SPlayerPrefs::SetInt("_Setup_FPS_view", StaticS::_Setup_FPS_view);
-  SPlayerPrefs::SetString("_SkinDictionary", SaveListForms::WriteSkins(StaticS::_SkinDictionary));
-  SPlayerPrefs::SetString("_BackPack", SaveListForms::WriteBackPack(StaticS::_BackPack));
-  SPlayerPrefs::SetString("_Tasks", SaveListForms::WriteTasks(StaticS::_Tasks));
+  // One write for the whole record: one fsync instead of eleven, and never half a record on disk.
+  bh::SaveRecord r;
+  r.Set("_TaskCurrentID", StaticS::_TaskCurrentID);
+  r.Set("_LevelPlayer", StaticS::_LevelPlayer);
+  r.Set("_Money", StaticS::_Money);
+  r.Set("_PrefabPlayer", MySkin::_PrefabPlayer);
+  r.Set("_PrefabPlayerBody", MySkin::_PrefabPlayerBody);
+  r.Set("_PrefabPlayerLegs", MySkin::_PrefabPlayerLegs);
+  r.Set("_Setup_Sensitivity", StaticS::_Setup_Sensitivity);
+  r.Set("_Setup_FPS_view", StaticS::_Setup_FPS_view);
+  r.Set("_SkinDictionary", SaveListForms::WriteSkins(StaticS::_SkinDictionary));
+  r.Set("_BackPack", SaveListForms::WriteBackPack(StaticS::_BackPack));
+  r.Set("_Tasks", SaveListForms::WriteTasks(StaticS::_Tasks));
+  SPlayerPrefs::SetAll(r);
 }
 
 void LoadSaveClass::_LoadData() {

@@ -58,6 +58,11 @@ void SPlayerPrefs::SetString(const std::string& key, const std::string& value) {
   if (settings) settings->SaveText(key, value);
 }
 
+void SPlayerPrefs::SetAll(const bh::SaveRecord& values) {
+  _Setup();
+  if (settings) settings->SaveAll(values);
+}
+
 void SPlayerPrefs::_CreateBackup() {
   _Setup();
   if (settings) settings->CreateBackup();

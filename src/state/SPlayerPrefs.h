@@ -23,6 +23,8 @@ class SPlayerPrefs {
   static void SetInt(const std::string& key, int32_t value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  // Several keys in one write of the file (the whole progress record).
+  static void SetAll(const bh::SaveRecord& values);
 
   static void _CreateBackup();
   static void RestoreBackup();

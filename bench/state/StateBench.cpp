@@ -1,0 +1,62 @@
+// Progress record writes and reads, event raises and cached spawns.
+#include <benchmark/benchmark.h>
+
+#include "EngineFixture.h"
+#include "state/EventManager.h"
+#include "state/LoadSaveClass.h"
+#include "state/PrefabS.h"
+#include "state/SPlayerPrefs.h"
+#include "state/StaticS.h"
+
+namespace {
+
+std::unique_ptr<bh::Engine> Engine(const std::string& name) {
+  SPlayerPrefs::settings.reset();
+  SPlayerPrefs::initialization = false;
+  SPlayerPrefs::_RestoreBackup = true;  // no recovery reloads inside the loop
+  auto e = bh::test::MakeEngine(name);
+  e->LoadSceneNow("Empty");
+  for (int i = 0; i < 20; ++i) StaticS::_BackPack.push_back({"item" + std::to_string(i), i});
+  return e;
+}
+
+void BM_SaveData(benchmark::State& state) {
+  auto e = Engine("bench_save");
+  for (auto _ : state) LoadSaveClass::_SaveData();
+}
+BENCHMARK(BM_SaveData)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRecordKeys(benchmark::State& state) {
+  auto e = Engine("bench_read");
+  LoadSaveClass::_SaveData();
+  for (auto _ : state) benchmark::DoNotOptimize(SPlayerPrefs::GetString("_BackPack", ""));
+}
+BENCHMARK(BM_ReadRecordKeys)->Unit(benchmark::kMicrosecond);
+
+void BM_TriggerEvent(benchmark::State& state) {
+  auto e = Engine("bench_event");
+  e->CreateGameObject("Bus")->AddComponent<EventManager>();
+  int n = 0;
+  for (int i = 0; i < state.range(0); ++i) EventManager::StartListening("changeMoney", [&n](const std::any&) { ++n; });
+  for (auto _ : state) EventManager::TriggerEvent("changeMoney");
+  benchmark::DoNotOptimize(n);
+}
+BENCHMARK(BM_TriggerEvent)->Arg(1)->Arg(10);
+
+void BM_CachedSoundSpawn(benchmark::State& state) {
+  auto e = Engine("bench_spawn");
+  PrefabS* loader = e->CreateGameObject("Loader")->AddComponent<PrefabS>();
+  e->Step(1.0f / 60);
+  loader->_Load("Sounds/Standart/click");
+  for (auto _ : state) {
+    loader->_LoadAsync("Sounds/Standart/click", bh::vec3(0));
+    state.PauseTiming();
+    e->Step(1.0f / 60);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CachedSoundSpawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
