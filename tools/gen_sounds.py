@@ -4,16 +4,14 @@ sound template (AudioSource + sound3D) per sound. Python standard library only.
 
 Files that already exist are left alone (other generators own some sounds);
 --force rewrites the ones made here."""
-import json
 import math
 import os
 import random
-import struct
 import sys
-import wave
 
-RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-RATE = 22050
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from gen_player import RATE, RES, sound_template, write_wav  # noqa: E402  (one WAV and template writer)
 
 
 def envelope(t, attack, decay):
@@ -97,29 +95,6 @@ SOUNDS = {
 }
 
 
-def write_wav(path, samples):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
-
-
-def write_template(path, volume, seconds):
-    doc = {
-        "name": os.path.basename(path),
-        "components": [
-            {"type": "AudioSource", "fields": {"clip": path, "volume": volume, "spatialBlend": 1,
-                                               "minDistance": 1, "maxDistance": 15}},
-            {"type": "sound3D", "fields": {"_TimerLeft": seconds}},
-        ],
-    }
-    with open(os.path.join(RES, path + ".prefab.json"), "w") as f:
-        json.dump(doc, f, indent=2)
-        f.write("\n")
-
-
 def main():
     force = "--force" in sys.argv[1:]
     for seed, (path, (gen, volume, seconds)) in enumerate(sorted(SOUNDS.items())):
@@ -129,7 +104,7 @@ def main():
             print("kept", path)
             continue
         write_wav(wav, gen(seed + 1))
-        write_template(path, volume, seconds)
+        sound_template(path, path, volume, seconds)
         print("wrote", path)
 
 
