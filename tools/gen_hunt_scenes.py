@@ -1,0 +1,473 @@
+#!/usr/bin/env python3
+"""Writes the hunt's scenes and screen templates (consent, menu, lobby, the
+level, results, settings, rating) and the star sprite into resources/.
+
+Run from anywhere: python3 tools/gen_hunt_scenes.py
+"""
+import json
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+
+# One palette for every screen.
+PANEL = "#141a24e8"
+SHADE = "#0b0f16"
+PRIMARY = "#2f6fb5"
+PLAY = "#2f9e44"
+MUTED = "#5c6670"
+DANGER = "#b3372f"
+WHITE = "#ffffff"
+SOFT = "#c9d3e0"
+GOLD = "#ffc83d"
+UI = 5
+
+
+def write(path, doc):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- UI pieces
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), anchor_max=None, pivot=None):
+    f = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        f["pivot"] = list(pivot)
+    return {"type": "RectTransform", "fields": f}
+
+
+def stretch(inset=0):
+    return rect((0, 0), (0, 0), (-2 * inset, -2 * inset), anchor_max=(1, 1))
+
+
+def ui(name, comps, children=(), oid=None, active=True):
+    o = {"name": name, "layer": UI, "components": comps}
+    if oid:
+        o["id"] = oid
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(color, raycast=True, sprite=None):
+    f = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = sprite
+    return {"type": "Image", "fields": f}
+
+
+def text_comps(s, size, align="MiddleCenter", color=WHITE, tid=None):
+    comps = [{"type": "Text", "fields": {"text": s, "fontSize": size, "alignment": align, "color": color,
+                                         "raycastTarget": False}}]
+    if tid is not None:
+        comps.append({"type": "TranslateUI", "fields": {"_IDTranslate": tid}})
+    return comps
+
+
+def label(name, s, size, r, align="MiddleCenter", color=WHITE, tid=None, oid=None):
+    return ui(name, [r] + text_comps(s, size, align, color, tid), oid=oid)
+
+
+def button(name, r, color, target, method, caption=None, size=30, tid=None, arg=None, oid=None, children=()):
+    call = {"target": {"ref": target}, "method": method}
+    if arg is not None:
+        call["arg"] = arg
+    kids = list(children)
+    if caption is not None:
+        kids.append(label(name + " Label", caption, size, stretch(), tid=tid))
+    return ui(name, [r, image(color), {"type": "Button", "fields": {"onClick": [call]}}], kids, oid=oid)
+
+
+def canvas(name, order, comps=(), children=(), oid="root"):
+    o = ui(name, [{"type": "Canvas", "fields": {"sortingOrder": order, "referenceResolution": [1280, 720],
+                                                "matchWidthOrHeight": 0.5}}] + list(comps), children, oid=oid)
+    return o
+
+
+# ---------------------------------------------------------------- world pieces
+
+def box(name, pos, size, color, collider=True, walkable=True, children=()):
+    o = {"name": name, "position": list(pos),
+         "components": [],
+         "children": [{"name": name + " Mesh", "scale": list(size),
+                       "components": [{"type": "MeshRenderer",
+                                       "fields": {"mesh": "box", "materials": [{"color": color}]}}]}]}
+    if collider:
+        o["components"].append({"type": "BoxCollider",
+                                "fields": {"size": list(size), "navigationStatic": walkable}})
+    o["children"] += list(children)
+    return o
+
+
+def trigger(name, pos, size, comps, visual=None):
+    o = {"name": name, "position": list(pos),
+         "components": [{"type": "BoxCollider", "fields": {"size": list(size), "isTrigger": True}}] + comps}
+    if visual:
+        o["children"] = visual
+    return o
+
+
+def camera(pos=(0, 2, -6), rot=(8, 0, 0), color="#8fa9bf"):
+    return {"name": "Main Camera", "tag": "MainCamera", "position": list(pos), "rotation": list(rot),
+            "components": [{"type": "Camera", "fields": {"fieldOfView": 55, "farClipPlane": 200,
+                                                         "backgroundColor": color}}]}
+
+
+def sun():
+    return {"name": "Sun", "rotation": [48, 32, 0],
+            "components": [{"type": "Light", "fields": {"color": "#fff2dc", "intensity": 0.6}}]}
+
+
+def state_object():
+    """The global state (text tables, template loader, progress) and the event bus."""
+    return {"name": "State", "components": [{"type": "StaticS"}, {"type": "EventManager"}]}
+
+
+def ads(banner=True, inter=True, reward=False, more=False):
+    return {"name": "ADSNolli", "components": [
+        {"type": "ADSNolli", "fields": {"showBanner": banner, "showInterstitial": inter, "showReward": reward,
+                                        "moreInterstitials": more}},
+        {"type": "GiftNolli"}]}
+
+
+def settings(fog=(18, 70), sky="#9fb8cc"):
+    return {"clear_color": sky, "ambient": "#c4cad6",
+            "fog": {"start": fog[0], "end": fog[1], "color": sky},
+            "nav": {"agentRadius": 0.5, "agentHeight": 2.0, "agentClimb": 0.4, "cellSize": 0.25}}
+
+
+def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall"):
+    """Four walls around a rectangle; gaps = [(side, centre, width)] with side
+    in N S E W (N = +z)."""
+    out = []
+    sides = {"N": (z1, x0, x1, "x"), "S": (z0, x0, x1, "x"), "E": (x1, z0, z1, "z"), "W": (x0, z0, z1, "z")}
+    for side, (fixed, a, b, axis) in sides.items():
+        cuts = sorted((c - w / 2, c + w / 2) for s, c, w in gaps if s == side)
+        start = a
+        pieces = []
+        for c0, c1 in cuts:
+            pieces.append((start, c0))
+            start = c1
+        pieces.append((start, b))
+        for i, (p0, p1) in enumerate(pieces):
+            if p1 - p0 < 0.05:
+                continue
+            mid, length = (p0 + p1) / 2, p1 - p0
+            if axis == "x":
+                pos, size = (mid, h / 2, fixed), (length + t, h, t)
+            else:
+                pos, size = (fixed, h / 2, mid), (t, h, length + t)
+            out.append(box(f"{prefix}{side}{i}", pos, size, color))
+    return out
+
+
+def floor(name, x0, x1, z0, z1, color):
+    return box(name, ((x0 + x1) / 2, -0.25, (z0 + z1) / 2), (x1 - x0, 0.5, z1 - z0), color)
+
+
+# ---------------------------------------------------------------- sprites
+
+def write_png(path, w, h, pixel):
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) + \
+        chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(png)
+
+
+def star_sprite():
+    n = 64
+    pts = []
+    for i in range(10):
+        r = 30 if i % 2 == 0 else 12.5
+        a = math.pi / 2 + i * math.pi / 5
+        pts.append((32 + r * math.cos(a), 33 - r * math.sin(a)))
+
+    def inside(x, y):
+        c = False
+        for i in range(10):
+            (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % 10]
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                c = not c
+        return c
+
+    def pixel(x, y):
+        hits = sum(inside(x + dx / 4, y + dy / 4) for dx in range(4) for dy in range(4))
+        return (255, 255, 255, hits * 255 // 16)
+    write_png("UI/Hunt/star.png", n, n, pixel)
+
+
+def check_sprite():
+    def pixel(x, y):
+        # A thick tick: two strokes, antialiased by supersampling.
+        def on(px, py):
+            d1 = abs((py - 34) - (px - 14)) / 1.414 if 14 <= px <= 26 else 99
+            d2 = abs((py - 46) + (px - 26) * 1.1) / 1.486 if 26 <= px <= 52 else 99
+            return min(d1, d2) < 4.5
+        hits = sum(on(x + dx / 4, y + dy / 4) for dx in range(4) for dy in range(4))
+        return (255, 255, 255, hits * 255 // 16)
+    write_png("UI/Hunt/check.png", 64, 64, pixel)
+
+
+# ---------------------------------------------------------------- screens
+
+def consent_canvas():
+    def panel(name, oid, active):
+        return ui(name, [stretch(), image(SHADE, True)], [
+            ui("Card", [rect(size=(980, 560)), image(PANEL)], [
+                label("Title", "Data protection", 40, rect((0.5, 1), (0, -70), (900, 90)), oid=f"{oid}title"),
+                label("Desc", "", 32, rect((0.5, 0.5), (0, 60), (880, 130)), color=SOFT, oid=f"{oid}desc"),
+                button("LinkButton", rect((0.5, 0.5), (0, -60), (880, 90)), "#00000000", "root",
+                       "Policy._LinkToWeb", children=[
+                           label("Link", "", 24, stretch(), color="#7fb4ff", oid=f"{oid}link")]),
+                button("NoButton" if oid == "a" else "NoButtonWeb", rect((0.5, 0), (-200, 80), (320, 96)), MUTED,
+                       "root", "Policy._ClickNo", "No", 36),
+                button("YesButton" if oid == "a" else "YesButtonWeb", rect((0.5, 0), (200, 80), (320, 96)), PLAY,
+                       "root", "Policy._ClickYes", "Yes", 36),
+            ])], oid=oid, active=active)
+    root = canvas("CanvasPolicy", 10, [{"type": "Policy", "fields": {
+        "_Title": {"ref": "atitle"}, "_Desc": {"ref": "adesc"}, "_Link": {"ref": "alink"},
+        "_PanelAndroid": {"ref": "a"}, "_PanelWebGL": {"ref": "w"}}}],
+        [panel("PanelAndroid", "a", True), panel("PanelWebGL", "w", False)])
+    write("UI/Hunt/CanvasPolicy.prefab.json", root)
+
+
+def menu_canvas():
+    panel = ui("Panel", [stretch()], [
+        ui("TitleBand", [rect((0, 1), (0, -150), (0, 250), anchor_max=(1, 1)), image("#141a24c8", False)]),
+        label("Title", "BLUE HUNT", 96, rect((0.5, 1), (0, -110), (1000, 130)), color="#6fa8ff"),
+        ui("LevelLabel", [rect((0.5, 1), (0, -205), (600, 60))] + text_comps("", 34, color=SOFT)
+           + [{"type": "Level", "fields": {"_textValue": {"ref": "lvl"}}}], oid="lvl"),
+        button("PlayButton", rect((0.5, 0.5), (0, -10), (420, 110)), PLAY, "root", "MainController._Play",
+               "Play", 48, tid=9),
+        button("ShopButton", rect((0.5, 0.5), (-110, -145), (200, 90)), PRIMARY, "root", "MainController._Shop",
+               "Skins", 32),
+        button("VideoButton", rect((0.5, 0.5), (110, -145), (200, 90)), DANGER, "root", "MainController._Youtube",
+               "\u25b6", 44),
+        button("PrivacyButton", rect((0, 0), (150, 60), (260, 64), pivot=(0.5, 0.5)), MUTED, "root",
+               "MainController._Policy", "Privacy", 26),
+    ], oid="panel")
+    root = canvas("CanvasMenu", 5, [{"type": "MainController", "fields": {"_Canvas": {"ref": "panel"}}}], [panel])
+    write("UI/Hunt/CanvasMenu.prefab.json", root)
+
+
+def chooser_canvas():
+    panel = ui("ModePanel", [rect((1, 1), (-250, -170), (440, 300)), image(PANEL)], [
+        label("ModeTitle", "Game Mode", 34, rect((0.5, 1), (0, -40), (400, 56)), tid=34),
+        ui("ModeList", [rect((0.5, 0.5), (0, 10), (360, 70)), image("#26303d"),
+                        {"type": "Dropdown", "fields": {}}],
+           [label("ModeCaption", "Normal", 30, stretch())], oid="list"),
+        button("PlayButton", rect((0.5, 0), (0, 60), (360, 84)), PLAY, "chooser", "GameMode._Play", "Play", 40,
+               tid=9),
+    ], oid="panel", active=False)
+    chooser = canvas("CanvasGameMode", 8, [{"type": "GameMode", "fields": {"_Canvas": {"ref": "chooser"},
+                                                                            "_Dropdown": {"ref": "list"}}}],
+                     [panel], oid="chooser")
+    stand = {"name": "GameModeStand", "id": "root",
+             "components": [{"type": "BoxCollider", "fields": {"size": [6, 2, 5], "center": [0, 1, 0],
+                                                                 "isTrigger": True}},
+                            {"type": "GameModeStand", "fields": {"_Panel": {"ref": "panel"}}}],
+             "children": [box("StandPad", (0, 0.03, 0), (6, 0.06, 5), "#3f88c5", collider=False), chooser]}
+    write("UI/Hunt/GameModeStand.prefab.json", stand)
+
+
+def win_canvas():
+    coin = ui("CoinIcon", [rect((0.5, 0.5), (-150, 20), (60, 60)), image(GOLD, False)])
+    panel = ui("Panel", [rect(size=(700, 480)), image(PANEL)], [
+        label("Victory", "Victory", 64, rect((0.5, 1), (0, -80), (640, 100)), color="#7ddc8a", tid=17),
+        coin,
+        label("CoinsValue", "+0", 48, rect((0.5, 0.5), (40, 20), (300, 70)), align="MiddleLeft", color=GOLD,
+              oid="coins"),
+        label("TimeIcon", "\u23f1", 44, rect((0.5, 0.5), (-150, -70), (70, 70))),
+        label("TimeValue", "00:00", 44, rect((0.5, 0.5), (40, -70), (300, 70)), align="MiddleLeft", oid="time"),
+        button("OkButton", rect((0.5, 0), (0, 70), (320, 96)), PLAY, "root", "ControllerSceneWin._ClickOk",
+               "OK", 40),
+    ], oid="panel")
+    root = canvas("CanvasWin", 5, [{"type": "ControllerSceneWin", "fields": {
+        "_Canvas": {"ref": "panel"}, "_CoinsValue": {"ref": "coins"}, "_TimeGameValue": {"ref": "time"}}}],
+        [panel])
+    write("UI/Hunt/CanvasWin.prefab.json", root)
+
+
+def gameover_canvas():
+    panel = ui("Panel", [rect(size=(700, 420)), image(PANEL)], [
+        label("GameOverTitle", "Game Over", 68, rect((0.5, 1), (0, -110), (660, 110)), color="#ff6b5e", tid=10),
+        button("ExitButton", rect((0.5, 0), (0, 90), (380, 100)), PRIMARY, "root",
+               "ControllerSceneGameOver._ExitScene", "Main Menu", 40, tid=12),
+    ], oid="panel")
+    root = canvas("CanvasGameOver", 5, [{"type": "ControllerSceneGameOver",
+                                         "fields": {"_Canvas": {"ref": "panel"}}}], [panel])
+    write("UI/Hunt/CanvasGameOver.prefab.json", root)
+
+
+def setup_canvas():
+    panel = ui("Panel", [rect(size=(640, 520)), image(PANEL)], [
+        label("SetupTitle", "Settings", 44, rect((0.5, 1), (0, -55), (600, 70)), tid=11),
+        label("SensLabel", "Sensitivity", 30, rect((0.5, 1), (0, -125), (600, 50)), color=SOFT, tid=15),
+        button("SensMinus", rect((0.5, 1), (-170, -195), (96, 80)), PRIMARY, "root", "CanvasSetup._SensMinus",
+               "\u2212", 48),
+        label("SensValue", "1", 40, rect((0.5, 1), (0, -195), (200, 80)), oid="sens"),
+        button("SensPlus", rect((0.5, 1), (170, -195), (96, 80)), PRIMARY, "root", "CanvasSetup._SensPlus", "+", 48),
+        ui("FirstPersonRow", [rect((0.5, 1), (0, -290), (560, 80))], [
+            button("ViewToggle", rect((0, 0.5), (50, 0), (72, 72)), "#26303d", "root", "CanvasSetup._ChangeView",
+                   children=[ui("Check", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="check")]),
+            label("ViewLabel", "First Person View", 30, rect((0, 0.5), (330, 0), (440, 72)), align="MiddleLeft",
+                  tid=14),
+        ], oid="fpv"),
+        button("MainMenuButton", rect((0.5, 0), (-150, 70), (270, 90)), MUTED, "root", "CanvasSetup._MainMenu",
+               "Main Menu", 30, tid=12),
+        button("ReturnButton", rect((0.5, 0), (150, 70), (270, 90)), PLAY, "root", "CanvasSetup._Close",
+               "Return to game", 28, tid=13),
+    ])
+    root = canvas("CanvasSetup", 30, [{"type": "CanvasSetup", "fields": {
+        "_SensValue": {"ref": "sens"}, "_Check": {"ref": "check"}, "_FirstPersonView": {"ref": "fpv"}}}],
+        [ui("Shade", [stretch(), image("#00000090")]), panel])
+    write("UI/CanvasSetup.prefab.json", root)
+
+
+def rate_canvas():
+    stars = []
+    for i in range(5):
+        stars.append(button(f"Star{i + 1}", rect((0.5, 0.5), ((i - 2) * 110, 20), (96, 96)), "#00000000", "root",
+                            "CanvasRate._Rate", arg=i + 1, children=[
+                                ui(f"StarImage{i + 1}", [stretch(), image(GOLD, False, "UI/Hunt/star")],
+                                   oid=f"s{i}")]))
+    panel = ui("Panel", [rect(size=(680, 440)), image(PANEL)], [
+        label("RateTitle", "Rate this game!", 44, rect((0.5, 1), (0, -70), (620, 80)), tid=18)] + stars + [
+        button("LaterButton", rect((0.5, 0), (-150, 70), (260, 90)), MUTED, "root", "CanvasRate._ButtonLater",
+               "Later", 34, tid=19),
+        button("RateButton", rect((0.5, 0), (150, 70), (260, 90)), PLAY, "root", "CanvasRate._ButtonRate", "Rate",
+               34, tid=20),
+    ])
+    root = canvas("CanvasRate", 20, [{"type": "CanvasRate", "fields": {
+        "_Stars": [{"ref": f"s{i}"} for i in range(5)]}}], [ui("Shade", [stretch(), image("#00000090")]), panel])
+    write("UI/CanvasRate.prefab.json", root)
+
+
+# ---------------------------------------------------------------- scenes
+
+def menu_backdrop():
+    """A little stage behind the menus: grass, a wall and the monster idling."""
+    return [
+        camera((0, 2.2, -7.5), (6, 0, 0)), sun(),
+        box("Ground", (0, -0.25, 8), (40, 0.5, 40), "#6f9a4c", collider=False),
+        box("BackWall", (0, 2, 9), (30, 4, 0.6), "#c8553d", collider=False),
+        {"name": "MonsterShow", "position": [4.8, 0, 2.5], "rotation": [0, 195, 0], "components": [
+            {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
+            {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]},
+    ]
+
+
+def policy_scene():
+    write("scenes/Policy.scene.json", {"settings": {"clear_color": "#0b0f16"}, "objects": [
+        camera(color="#0b0f16"), state_object(), {"name": "Consent", "prefab": "UI/Hunt/CanvasPolicy"}]})
+
+
+def main_scene():
+    write("scenes/Main.scene.json", {"settings": settings((14, 40)), "objects": menu_backdrop() + [
+        state_object(), ads(banner=True, inter=True), {"name": "Menu", "prefab": "UI/Hunt/CanvasMenu"}]})
+
+
+def lobby_scene():
+    objs = [sun(), {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads(True, True, True),
+            {"name": "Spawn", "position": [0, 0.05, -6]}]
+    objs.append(floor("LobbyFloor", -12, 12, -12, 12, "#8a9a5b"))
+    objs += walls(-12, 12, -12, 12, "#d9c6a5", gaps=[("W", 0, 4), ("E", 0, 4)], prefix="LobbyWall")
+    # Two doorways into the other modes, each a coloured alcove with a room trigger.
+    for side, x, scene, color in (("W", -14, "GameBrumbo", "#e07b39"), ("E", 14, "GameMonster", "#9c4dcc")):
+        objs.append(floor(f"Alcove{side}Floor", x - 2, x + 2, -2, 2, color))
+        objs += walls(x - 2, x + 2, -2, 2, color, gaps=[("E" if side == "W" else "W", 0, 4)],
+                      prefix=f"Alcove{side}Wall")
+        objs.append(trigger(f"Room{scene}", (x, 1.2, 0), (3, 2.4, 3),
+                            [{"type": "EnterRoom", "fields": {"_SceneName": scene}}]))
+    # The difficulty stand around the spawn: its panel shows while the player stands on it.
+    objs.append({"name": "GameModeStand", "prefab": "UI/Hunt/GameModeStand", "position": [0, 0, -6]})
+    objs.append({"name": "ChestADmoney", "prefab": "Objects/ChestADmoney", "position": [6, 0, 6],
+                 "rotation": [0, 225, 0]})
+    objs.append(box("Sign", (0, 1.6, 11.6), (8, 1.6, 0.2), "#3f88c5", collider=False))
+    write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
+
+
+# The hunt's level, laid out along +z so the way to the exit is straight:
+# spawn room, corridor, hall (with side rooms), corridor, exit room.
+FLOOR = "#8a9a5b"
+HALL_FLOOR = "#a3a27a"
+WALL = "#d9c6a5"
+WALL_DARK = "#b98b5e"
+
+
+def game_scene():
+    objs = [sun(), {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads(True, True, True),
+            {"name": "Spawn", "position": [0, 0.05, -3]}]
+    objs.append(floor("SpawnFloor", -6, 6, -6, 6, FLOOR))
+    objs += walls(-6, 6, -6, 6, WALL, gaps=[("N", 0, 4)], prefix="SpawnWall")
+    objs.append(floor("CorridorSouthFloor", -2, 2, 6, 18, "#7d8c52"))
+    objs += [box("CorridorSouthW", (-2, 1.5, 12), (0.5, 3, 12), WALL_DARK),
+             box("CorridorSouthE", (2, 1.5, 12), (0.5, 3, 12), WALL_DARK)]
+    objs.append(floor("HallFloor", -14, 14, 18, 42, HALL_FLOOR))
+    objs += walls(-14, 14, 18, 42, WALL, gaps=[("S", 0, 4), ("N", 0, 4), ("W", 30, 4), ("E", 30, 4)],
+                  prefix="HallWall")
+    for i, (x, z) in enumerate(((-7, 25), (7, 25), (-7, 35), (7, 35))):
+        objs.append(box(f"Pillar{i}", (x, 1.5, z), (2, 3, 2), "#c8553d"))
+    for side, x0, x1 in (("West", -26, -14), ("East", 14, 26)):
+        objs.append(floor(f"Room{side}Floor", x0, x1, 24, 36, "#94a86a"))
+        objs += walls(x0, x1, 24, 36, WALL, gaps=[("E" if side == "West" else "W", 30, 4)], prefix=f"Room{side}Wall")
+        cx = (x0 + x1) / 2
+        objs.append(box(f"Crate{side}", (cx, 0.75, 33), (1.5, 1.5, 1.5), "#8a5a2b"))
+    objs.append(floor("CorridorNorthFloor", -2, 2, 42, 54, "#7d8c52"))
+    objs += [box("CorridorNorthW", (-2, 1.5, 48), (0.5, 3, 12), WALL_DARK),
+             box("CorridorNorthE", (2, 1.5, 48), (0.5, 3, 12), WALL_DARK)]
+    objs.append(floor("ExitFloor", -6, 6, 54, 64, FLOOR))
+    objs += walls(-6, 6, 54, 64, WALL, gaps=[("S", 0, 4)], prefix="ExitWall")
+    # The exit: a green door in the far wall; walking into it wins the hunt.
+    objs.append(box("ExitDoor", (0, 1.4, 63.7), (3, 2.8, 0.2), "#2f9e44", collider=False))
+    objs.append(box("ExitSignal", (0, 3.1, 63.6), (1.2, 0.4, 0.2), "#ffd54a", collider=False))
+    objs.append(trigger("ExitRoom", (0, 1.2, 62.5), (4, 2.4, 2.2), [{"type": "EnterRoom",
+                                                                     "fields": {"_SceneName": "Win"}}]))
+    # Falling off the level: wide volumes under and around it.
+    objs.append(trigger("DeadZoneBelow", (0, -12, 29), (120, 4, 140), [{"type": "DeadZone"}]))
+    for i, (x, z, sx, sz) in enumerate(((0, -30, 120, 4), (0, 90, 120, 4), (-50, 29, 4, 140), (50, 29, 4, 140))):
+        objs.append(trigger(f"DeadZoneEdge{i}", (x, -2, z), (sx, 8, sz), [{"type": "DeadZone"}]))
+    # Patrol points: the hall, both side rooms and the two corridors.
+    points = [(-10, 22), (10, 22), (-10, 39), (10, 39), (0, 30), (-20, 30), (20, 30), (0, 13), (0, 48)]
+    for i, (x, z) in enumerate(points):
+        objs.append({"name": f"PatrolPoint{i}", "position": [x, 0, z], "components": [{"type": "ClassPoints0"}]})
+    objs.append({"name": "BlueMonster", "prefab": "Bots/Enemy/BlueMonster", "position": [0, 0, 34],
+                 "rotation": [0, 180, 0]})
+    write("scenes/Game.scene.json", {"settings": settings((22, 70)), "objects": objs})
+
+
+def result_scene(name, prefab, sky):
+    objs = menu_backdrop() + [state_object(), ads(True, False), {"name": name, "prefab": prefab}]
+    write(f"scenes/{name}.scene.json", {"settings": settings((14, 40), sky), "objects": objs})
+
+
+if __name__ == "__main__":
+    star_sprite()
+    check_sprite()
+    consent_canvas()
+    menu_canvas()
+    chooser_canvas()
+    win_canvas()
+    gameover_canvas()
+    setup_canvas()
+    rate_canvas()
+    policy_scene()
+    main_scene()
+    lobby_scene()
+    game_scene()
+    result_scene("Win", "UI/Hunt/CanvasWin", "#a9c4d8")
+    result_scene("GameOver", "UI/Hunt/CanvasGameOver", "#5a4a5a")
