@@ -104,19 +104,19 @@ bh::Coroutine MainCameraCollider::MoveThird() {
 }
 
 // A move that arrives (or is taken over by the other move) ends one frame later, at its own spot.
-bh::Coroutine MainCameraCollider::Move(MoveSpec spec) {
+bh::Coroutine MainCameraCollider::Move(MoveSpec move) {
   bool done = false;
-  if (spec.startEvent) EventManager::TriggerEvent(spec.startEvent);
+  if (move.startEvent) EventManager::TriggerEvent(move.startEvent);
   while (true) {
     if (done) {
-      if (spec.endEvent) EventManager::TriggerEvent(spec.endEvent);
-      PlaceCamera(spec.target);
+      if (move.endEvent) EventManager::TriggerEvent(move.endEvent);
+      PlaceCamera(move.target);
       _Process3D = false;
-      _State = spec.endState;
+      _State = move.endState;
       co_return;
     }
-    if (!(this->*spec.running)) done = true;
-    if (Approach(spec.target, spec.speed)) done = true;
+    if (!(this->*move.running)) done = true;
+    if (Approach(move.target, move.speed)) done = true;
     co_await bh::NextFrame();
   }
 }

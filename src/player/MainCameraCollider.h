@@ -54,7 +54,7 @@ class MainCameraCollider : public bh::Component {
   };
   bh::Coroutine MoveFirst();
   bh::Coroutine MoveThird();
-  bh::Coroutine Move(MoveSpec spec);
+  bh::Coroutine Move(MoveSpec move);
   // One frame of a move toward `target`; true once it is close enough.
   bool Approach(const bh::vec3& target, float speed);
   void PlaceCamera(const bh::vec3& at);

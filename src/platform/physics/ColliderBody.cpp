@@ -6,31 +6,31 @@
 namespace bh {
 
 ColliderBody::ColliderBody(Collider& o, btDiscreteDynamicsWorld& w, const BodySpec& s, const vec3& sc)
-    : owner(o), world(w), spec(s), kind(s.kind), scale(sc), shape(o.CreateShape(sc)) {
+    : owner(o), world(w), desc(s), kind(s.kind), scale(sc), shape(o.CreateShape(sc)) {
   if (kind == BodyKind::Dynamic && shape->isConcave()) {
     Log::Error("Rigidbody on \"" + o.gameObject()->name() + "\": a mesh collider must be convex to move; kept kinematic");
     kind = BodyKind::Kinematic;
   }
   const bool dynamic = kind == BodyKind::Dynamic;
-  const float mass = dynamic ? std::max(spec.mass, 1e-3f) : 0.0f;
+  const float mass = dynamic ? std::max(desc.mass, 1e-3f) : 0.0f;
   btVector3 inertia(0, 0, 0);
   if (dynamic) shape->calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
   object = std::make_unique<btRigidBody>(info);
   object->setUserPointer(&owner);
   int flags = object->getCollisionFlags();
-  if (spec.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   object->setCollisionFlags(flags);
   if (kind == BodyKind::Kinematic) object->setActivationState(DISABLE_DEACTIVATION);
   if (dynamic) {
-    object->setDamping(spec.drag, spec.angularDrag);
-    if (spec.freezeRotation) object->setAngularFactor(0);
+    object->setDamping(desc.drag, desc.angularDrag);
+    if (desc.freezeRotation) object->setAngularFactor(0);
   }
   PullPose();
   world.addRigidBody(object.get());
   // addRigidBody sets the world gravity; a body without gravity needs it after.
-  if (dynamic && !spec.useGravity) object->setGravity(btVector3(0, 0, 0));
+  if (dynamic && !desc.useGravity) object->setGravity(btVector3(0, 0, 0));
 }
 
 ColliderBody::~ColliderBody() { world.removeRigidBody(object.get()); }

@@ -26,7 +26,7 @@ struct BodySpec {
 // Static and kinematic bodies copy the transform; dynamic ones write it.
 class ColliderBody {
  public:
-  ColliderBody(Collider& owner, btDiscreteDynamicsWorld& world, const BodySpec& spec, const vec3& scale);
+  ColliderBody(Collider& owner, btDiscreteDynamicsWorld& world, const BodySpec& desc, const vec3& scale);
   ~ColliderBody();
   ColliderBody(const ColliderBody&) = delete;
   ColliderBody& operator=(const ColliderBody&) = delete;
@@ -38,7 +38,7 @@ class ColliderBody {
 
   Collider& owner;
   btDiscreteDynamicsWorld& world;
-  BodySpec spec;      // as requested
+  BodySpec desc;      // as requested
   BodyKind kind;      // as built: a concave mesh cannot be dynamic
   vec3 scale;
   uint64_t version = ~0ull;  // transform version last copied to or from Bullet

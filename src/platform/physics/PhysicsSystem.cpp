@@ -117,7 +117,7 @@ vec3 PhysicsSystem::gravity() const { return ToGlm(parts_->world.getGravity()); 
 void PhysicsSystem::SetGravity(const vec3& g) {
   parts_->world.setGravity(ToBt(g));
   for (Collider* c : colliders_)
-    if (c->body_ && c->body_->kind == BodyKind::Dynamic && c->body_->spec.useGravity)
+    if (c->body_ && c->body_->kind == BodyKind::Dynamic && c->body_->desc.useGravity)
       c->body_->object->setGravity(ToBt(g));
 }
 
@@ -163,9 +163,9 @@ void PhysicsSystem::SyncTransforms() {
 
 void PhysicsSystem::Sync(Collider& c) {
   ColliderBody* b = c.body_.get();
-  if (!b || c.specDirty_ || b->spec.trigger != c.isTrigger || b->spec.shape != c.shapeKey()) {
+  if (!b || c.specDirty_ || b->desc.trigger != c.isTrigger || b->desc.shape != c.shapeKey()) {
     c.specDirty_ = false;
-    if (!b || !(b->spec == SpecFor(c))) return Rebuild(c);
+    if (!b || !(b->desc == SpecFor(c))) return Rebuild(c);
   }
   if (b->version == c.transform()->version()) return;
   if (c.transform()->lossyScale() != b->scale) return Rebuild(c);
