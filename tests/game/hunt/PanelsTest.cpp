@@ -65,9 +65,9 @@ TEST_F(DeadZoneTest, LastLifeEndsInGameOver) {
 class PanelTest : public HuntTest {
  protected:
   template <class T> T* Open(const std::string& path) {
-    GameObject* g = engine->Instantiate(path);
+    Ref<GameObject> g = engine->Instantiate(path);
     Frames(1);
-    return g ? g->GetComponent<T>() : nullptr;
+    return g ? g.Get()->GetComponent<T>() : nullptr;
   }
 };
 
@@ -131,7 +131,9 @@ TEST_P(RateAnswers, StoresTheLastChoice) {
   Frames(1);
   EXPECT_EQ(SPlayerPrefs::GetInt("CanvasRate", 0), GetParam().stored);
   EXPECT_EQ(opened.size(), GetParam().opensStore ? 1u : 0u);
-  if (GetParam().opensStore) EXPECT_EQ(opened[0], "https://store.example.com/details?id=com.bluehunt.game");
+  if (GetParam().opensStore) {
+    EXPECT_EQ(opened[0], "https://store.example.com/details?id=com.bluehunt.game");
+  }
   EXPECT_EQ(engine->Find("CanvasRate"), nullptr);
   Open<CanvasRate>("UI/CanvasRate");
   Frames(1);
