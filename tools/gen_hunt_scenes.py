@@ -285,14 +285,13 @@ def chooser_canvas():
 
 
 def win_canvas():
-    coin = ui("CoinIcon", [rect((0.5, 0.5), (-150, 20), (60, 60)), image(GOLD, False)])
+    coin = ui("CoinIcon", [rect((0.5, 0.5), (-120, 20), (64, 64)), image(WHITE, False, "Textures/UI/coins")])
     panel = ui("Panel", [rect(size=(700, 480)), image(PANEL)], [
         label("Victory", "Victory", 64, rect((0.5, 1), (0, -80), (640, 100)), color="#7ddc8a", tid=17),
         coin,
-        label("CoinsValue", "+0", 48, rect((0.5, 0.5), (40, 20), (300, 70)), align="MiddleLeft", color=GOLD,
+        label("CoinsValue", "+0", 48, rect((0.5, 0.5), (70, 20), (300, 70)), align="MiddleLeft", color=GOLD,
               oid="coins"),
-        label("TimeIcon", "\u23f1", 44, rect((0.5, 0.5), (-150, -70), (70, 70))),
-        label("TimeValue", "00:00", 44, rect((0.5, 0.5), (40, -70), (300, 70)), align="MiddleLeft", oid="time"),
+        label("TimeValue", "00:00", 44, rect((0.5, 0.5), (0, -70), (400, 70)), color=SOFT, oid="time"),
         button("OkButton", rect((0.5, 0), (0, 70), (320, 96)), PLAY, "root", "ControllerSceneWin._ClickOk",
                "OK", 40),
     ], oid="panel")
@@ -345,7 +344,7 @@ def rate_canvas():
                             "CanvasRate._Rate", arg=i + 1, children=[
                                 ui(f"StarImage{i + 1}", [stretch(), image(GOLD, False, "UI/Hunt/star")],
                                    oid=f"s{i}")]))
-    panel = ui("Panel", [rect(size=(680, 440)), image(PANEL)], [
+    panel = ui("Panel", [rect(size=(680, 440)), image("#141a24")], [
         label("RateTitle", "Rate this game!", 44, rect((0.5, 1), (0, -70), (620, 80)), tid=18)] + stars + [
         button("LaterButton", rect((0.5, 0), (-150, 70), (260, 90)), MUTED, "root", "CanvasRate._ButtonLater",
                "Later", 34, tid=19),
@@ -365,7 +364,7 @@ def menu_backdrop():
         camera((0, 2.2, -7.5), (6, 0, 0)), sun(),
         box("Ground", (0, -0.25, 8), (40, 0.5, 40), "#6f9a4c", collider=False),
         box("BackWall", (0, 2, 9), (30, 4, 0.6), "#c8553d", collider=False),
-        {"name": "MonsterShow", "position": [4.8, 0, 2.5], "rotation": [0, 195, 0], "components": [
+        {"name": "MonsterShow", "position": [6.2, 0, 3], "rotation": [0, 200, 0], "components": [
             {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
             {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]},
     ]
