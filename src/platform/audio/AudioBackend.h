@@ -31,6 +31,8 @@ class AudioBackend {
   virtual void SetListener(const vec3& position, const vec3& forward, const vec3& up) = 0;
   // Once a frame, with the frame's time step.
   virtual void Advance(float dt) { (void)dt; }
+  // Holds every voice where it is (a full-screen ad is up) and lets them go on.
+  virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 }  // namespace bh

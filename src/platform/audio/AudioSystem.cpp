@@ -41,7 +41,17 @@ void AudioSystem::MoveListener() {
   backend_->SetListener(t->position(), t->forward(), t->up());
 }
 
+void AudioSystem::HeldStep(float) {
+  if (paused_) return;
+  paused_ = true;
+  backend_->SetPaused(true);
+}
+
 void AudioSystem::LateStep(float dt) {
+  if (paused_) {
+    paused_ = false;
+    backend_->SetPaused(false);
+  }
   MoveListener();
   for (AudioSource* s : sources_) s->Sync();
   backend_->Advance(dt);

@@ -22,6 +22,9 @@ class AudioSystem : public EngineSystem {
   AudioBackend& backend() { return *backend_; }
 
   void LateStep(float dt) override;
+  // While the world is held the device is paused; the null device simply is not advanced.
+  void HeldStep(float unscaledDt) override;
+  bool paused() const { return paused_; }
 
   // Called by AudioSource.
   void Add(AudioSource* source);
@@ -32,6 +35,7 @@ class AudioSystem : public EngineSystem {
   void MoveListener();
   Engine& engine_;
   std::unique_ptr<AudioBackend> backend_;
+  bool paused_ = false;
   std::vector<AudioSource*> sources_;
 };
 

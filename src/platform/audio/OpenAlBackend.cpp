@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include "platform/audio/AudioClip.h"
 
@@ -29,6 +30,14 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
   }
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(device, context));
+}
+
+void OpenAlBackend::SetPaused(bool paused) {
+  // A device pause keeps every source "playing", so nothing counts as ended.
+  if (!alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) return;
+  const char* fn = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+  auto call = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, fn));
+  if (call) call(device_);
 }
 
 OpenAlBackend::~OpenAlBackend() {

@@ -24,6 +24,7 @@ class OpenAlBackend : public AudioBackend {
   void Update(int voice, const VoiceParams& p) override;
   bool IsPlaying(int voice) const override;
   void SetListener(const vec3& position, const vec3& forward, const vec3& up) override;
+  void SetPaused(bool paused) override;
 
  private:
   OpenAlBackend(ALCdevice_struct* device, ALCcontext_struct* context) : device_(device), context_(context) {}

@@ -42,6 +42,22 @@ TEST_F(AudioSourceTest, NullDevicePlaysAndEndsASource) {
   EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_F(AudioSourceTest, HeldWorldHoldsTheSoundWhereItIs) {
+  AudioSource* s = Source(0.5);
+  s->Play();
+  Seconds(0.3);
+  engine->SetWorldHeld(true);  // a full-screen ad
+  Seconds(2);
+  EXPECT_TRUE(engine->GetSystem<AudioSystem>()->paused());
+  EXPECT_TRUE(s->isPlaying());
+  engine->SetWorldHeld(false);
+  Seconds(0.1);
+  EXPECT_FALSE(engine->GetSystem<AudioSystem>()->paused());
+  EXPECT_TRUE(s->isPlaying()) << "the rest of the clip plays after the ad";
+  Seconds(0.2);
+  EXPECT_FALSE(s->isPlaying());
+}
+
 TEST_F(AudioSourceTest, LoopStopAndDisable) {
   AudioSource* s = Source(0.2);
   s->loop = true;
@@ -144,6 +160,21 @@ TEST(OpenAlBackend, ChosenWhenAskedFor) {
   s->Play();
   EXPECT_TRUE(s->isPlaying());
   engine.reset();
+}
+
+TEST(OpenAlBackend, PauseKeepsAVoicePlaying) {
+  UseOpenAlNullOutput();
+  auto al = OpenAlBackend::Open();
+  ASSERT_TRUE(al);
+  int voice = al->CreateVoice();
+  al->Play(voice, Clip(0.05), VoiceParams{});
+  al->SetPaused(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(al->IsPlaying(voice)) << "a paused device does not finish the clip";
+  al->SetPaused(false);
+  for (int i = 0; i < 300 && al->IsPlaying(voice); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(al->IsPlaying(voice));
+  al->DestroyVoice(voice);
 }
 
 }  // namespace
