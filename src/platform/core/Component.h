@@ -60,6 +60,7 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class SceneBuilder;
   friend class Scheduler;
   GameObject* owner_ = nullptr;
   std::string typeName_;

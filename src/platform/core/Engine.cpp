@@ -2,48 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneBuilder.h"
 
 namespace bh {
 
-namespace fs = std::filesystem;
 Engine* Engine::current_ = nullptr;
-
-namespace {
-
-nlohmann::json ReadJsonFile(const fs::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open " + file.string());
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(std::string("malformed JSON: ") + e.what());
-  }
-}
-
-const bool kCoreLoaders = [] {
-  Resources::RegisterLoader<Prefab>("", ".prefab.json", [](const fs::path& f, const std::string&, Resources&) {
-    auto p = std::make_shared<Prefab>();
-    p->root = ReadJsonFile(f);
-    if (!p->root.is_object()) throw std::runtime_error("a template must be one JSON object");
-    return std::shared_ptr<Resource>(p);
-  });
-  Resources::RegisterLoader<SceneAsset>("scenes/", ".scene.json", [](const fs::path& f, const std::string&, Resources&) {
-    auto s = std::make_shared<SceneAsset>();
-    s->doc = ReadJsonFile(f);
-    if (!s->doc.is_object() || !s->doc.value("objects", nlohmann::json::array()).is_array())
-      throw std::runtime_error("a scene must be a JSON object with an \"objects\" list");
-    return std::shared_ptr<Resource>(s);
-  });
-  return true;
-}();
-
-}  // namespace
 
 // Logs the exception being handled, naming the object, component and hook.
 static void ReportHookError(Component* c, const char* hook) {
@@ -73,7 +40,7 @@ Engine::Engine(EngineConfig config)
       options_(std::move(config.options)),
       window_(config.window ? std::move(config.window) : std::make_unique<NullWindow>(config.width, config.height)),
       random_(config.seed),
-      resources_(config.resourcesDir.empty() ? fs::path(BH_DEFAULT_RESOURCES) : config.resourcesDir),
+      resources_(config.resourcesDir.empty() ? std::filesystem::path(BH_DEFAULT_RESOURCES) : config.resourcesDir),
       saveDir_(config.saveDir) {
   current_ = this;
   Scheduler::current = &scheduler_;
@@ -252,115 +219,13 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) 
 
 // ---- content -------------------------------------------------------------
 
-void Engine::ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx) {
-  if (!j.contains("components")) return;
-  const auto& list = j["components"];
-  if (!list.is_array()) {
-    ctx.Error("\"components\" of " + obj->name() + " must be a list");
-    return;
-  }
-  for (const auto& cj : list) {
-    std::string type = cj.is_object() ? cj.value("type", "") : "";
-    const auto* info = ComponentRegistry::Find(type);
-    if (!info) {
-      ctx.Error("unknown component type \"" + type + "\" on " + obj->name());
-      continue;
-    }
-    auto comp = info->create();
-    comp->typeName_ = type;
-    if (cj.contains("enabled") && cj["enabled"].is_boolean()) comp->enabled_ = cj["enabled"].get<bool>();
-    Component* c = obj->AddComponentInstance(std::move(comp), false);
-    if (cj.contains("id") && cj["id"].is_string()) ctx.components[cj["id"].get<std::string>()] = c;
-    if (!cj.contains("fields")) continue;
-    if (!cj["fields"].is_object()) {
-      ctx.Error("\"fields\" of " + type + " must be an object");
-      continue;
-    }
-    for (auto& [k, v] : cj["fields"].items()) {
-      const auto* setter = info->FindField(k);
-      if (!setter) {
-        ctx.Error("unknown field \"" + k + "\" of " + type + " on " + obj->name());
-        continue;
-      }
-      try {
-        (*setter)(*c, v, ctx);
-      } catch (const std::exception& e) {
-        ctx.Error("field \"" + k + "\" of " + type + " on " + obj->name() + ": " + e.what());
-      }
-    }
-  }
-}
-
-GameObject* Engine::BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx) {
-  if (!j.is_object()) {
-    ctx.Error("an object must be a JSON object");
-    return nullptr;
-  }
-  GameObject* obj = nullptr;
-  if (j.contains("prefab")) {
-    auto prefab = j["prefab"].is_string() ? resources_.Load<Prefab>(j["prefab"].get<std::string>()) : nullptr;
-    if (!prefab) {
-      ctx.Error("template " + j["prefab"].dump() + " not found");
-      return nullptr;
-    }
-    // The template's ids are its own; its references resolve inside it.
-    LoadContext inner{this, &resources_, prefab->path, {}, {}, {}, 0};
-    obj = BuildObject(prefab->root, parent, inner);
-    for (auto& f : inner.fixups) f();
-    if (!obj) return nullptr;
-  } else {
-    obj = CreateGameObject(j.value("name", "GameObject"), nullptr);
-    obj->loading_ = true;
-    if (parent) obj->transform()->SetParent(parent, false);
-  }
-  obj->loading_ = true;
-  try {
-    if (j.contains("name")) obj->SetName(j["name"].get<std::string>());
-    if (j.contains("tag")) obj->SetTag(j["tag"].get<std::string>());
-    if (j.contains("layer")) {
-      const auto& l = j["layer"];
-      int layer = l.is_string() ? Layers::FromName(l.get<std::string>()) : l.get<int>();
-      if (layer < 0 || layer > 31) ctx.Error("unknown layer " + l.dump() + " on " + obj->name());
-      else obj->SetLayer(layer);
-    }
-    Transform* t = obj->transform();
-    if (j.contains("position")) { vec3 p; FieldCodec<vec3>::Read(j["position"], p, ctx); t->SetLocalPosition(p); }
-    if (j.contains("rotation")) { quat r; FieldCodec<quat>::Read(j["rotation"], r, ctx); t->SetLocalRotation(r); }
-    if (j.contains("scale")) { vec3 s; FieldCodec<vec3>::Read(j["scale"], s, ctx); t->SetLocalScale(s); }
-    if (j.contains("active")) obj->SetActive(j["active"].get<bool>());
-  } catch (const std::exception& e) {
-    ctx.Error("object " + obj->name() + ": " + e.what());
-  }
-  if (j.contains("id") && j["id"].is_string()) ctx.objects[j["id"].get<std::string>()] = obj;
-  ApplyComponents(j, obj, ctx);
-  if (j.contains("children") && j["children"].is_array())
-    for (const auto& cj : j["children"]) BuildObject(cj, obj->transform(), ctx);
-  return obj;
-}
-
-void Engine::FinishBuild(GameObject* root, LoadContext& ctx) {
-  (void)ctx;
-  if (root) root->WakeComponents();
-}
-
 GameObject* Engine::Build(const nlohmann::json& j, Transform* parent, const std::string& source) {
-  LoadContext ctx{this, &resources_, source, {}, {}, {}, 0};
-  GameObject* root = BuildObject(j, parent, ctx);
-  for (auto& f : ctx.fixups) f();
-  FinishBuild(root, ctx);
-  return root;
+  return SceneBuilder(*this).Build(j, parent, source);
 }
 
 GameObject* Engine::Instantiate(const Prefab& prefab, std::optional<vec3> position, std::optional<quat> rotation,
                                 Transform* parent) {
-  LoadContext ctx{this, &resources_, prefab.path, {}, {}, {}, 0};
-  GameObject* root = BuildObject(prefab.root, parent, ctx);
-  if (!root) return nullptr;
-  if (position) root->transform()->SetPosition(*position);
-  if (rotation) root->transform()->SetRotation(*rotation);
-  for (auto& f : ctx.fixups) f();
-  FinishBuild(root, ctx);
-  return root;
+  return SceneBuilder(*this).Instantiate(prefab, position, rotation, parent);
 }
 
 GameObject* Engine::Instantiate(const std::string& path, std::optional<vec3> position, std::optional<quat> rotation,
@@ -385,25 +250,24 @@ bool Engine::LoadSceneNow(const std::string& sceneName) {
   UnloadAll();
   sceneName_ = name;
   sceneSettings_ = scene->doc.value("settings", nlohmann::json::object());
-  LoadContext ctx{this, &resources_, "scenes/" + name, {}, {}, {}, 0};
-  std::vector<Ref<GameObject>> roots;
-  for (const auto& oj : scene->doc["objects"]) roots.emplace_back(BuildObject(oj, nullptr, ctx));
-  for (auto& f : ctx.fixups) f();
-  for (auto& r : roots)
-    if (r) FinishBuild(r.Get(), ctx);
+  SceneBuilder(*this).BuildScene(*scene);
   ++sceneLoads_;
-  if (sceneSettings_.contains("clear_color")) {
-    vec4 c(0.1f, 0.12f, 0.16f, 1);
-    try {
-      FieldCodec<vec4>::Read(sceneSettings_["clear_color"], c, ctx);
-    } catch (const std::exception& e) {
-      ctx.Error(std::string("clear_color: ") + e.what());
-    }
-    window_->SetClearColor(c);
-  }
+  ApplyClearColor();
   for (auto& s : systems_) s->OnSceneLoaded(sceneSettings_);
   Log::Info("Scene \"" + name + "\" loaded");
   return true;
+}
+
+void Engine::ApplyClearColor() {
+  if (!sceneSettings_.contains("clear_color")) return;
+  vec4 c(0.1f, 0.12f, 0.16f, 1);
+  LoadContext ctx{this, &resources_, "scenes/" + sceneName_, {}, {}, {}, 0};
+  try {
+    FieldCodec<vec4>::Read(sceneSettings_["clear_color"], c, ctx);
+  } catch (const std::exception& e) {
+    ctx.Error(std::string("clear_color: ") + e.what());
+  }
+  window_->SetClearColor(c);
 }
 
 // ---- the frame -----------------------------------------------------------

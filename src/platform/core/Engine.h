@@ -131,9 +131,7 @@ class Engine {
   void ProcessDestroys();
   void DestroyNow(GameObject* obj);
   void UnloadAll();
-  GameObject* BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx);
-  void ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx);
-  void FinishBuild(GameObject* root, LoadContext& ctx);
+  void ApplyClearColor();
   template <class F> void ForEachLiveComponent(F&& f);
 
   static Engine* current_;

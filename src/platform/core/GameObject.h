@@ -61,6 +61,7 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Component;
+  friend class SceneBuilder;
   GameObject(Engine* engine, std::string name);
   void RefreshActive(bool notify);
   void WakeComponents();
