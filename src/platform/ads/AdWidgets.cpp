@@ -34,6 +34,7 @@ Text* AdWidgets::Label(GameObject* parent, const std::string& text, int size) {
 
 void AdWidgets::EnsureBuilt() {
   if (canvas_) return;
+  banners_.clear();  // the old strips went with the old scene
   GameObject* root = engine_.CreateGameObject("AdCanvas");
   auto* canvas = root->AddComponent<Canvas>();
   canvas->sortingOrder = kSortingOrder;

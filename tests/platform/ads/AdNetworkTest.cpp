@@ -361,5 +361,21 @@ TEST_F(AdWidgetsTest, FullScreenAdAndBannerAreOnTheFrontCanvas) {
   EXPECT_EQ(engine->Find("AdBanner"), nullptr);
 }
 
+// Each scene's ad manager destroys its banner and the next scene loads a new one.
+TEST_F(AdWidgetsTest, BannerOfTheNextSceneIsDrawnToo) {
+  auto first = Loaded(net->CreateBanner("R-M-1-1", AdSize::Flexible(320, 50), AdPosition::BottomCenter));
+  first->Show();
+  Frames(1);
+  ASSERT_NE(engine->Find("AdBanner"), nullptr);
+  first->Destroy();
+  ASSERT_TRUE(engine->LoadSceneNow("Empty"));
+  auto next = Loaded(net->CreateBanner("R-M-1-1", AdSize::Flexible(320, 50), AdPosition::BottomCenter));
+  next->Show();
+  Frames(1);
+  GameObject* strip = engine->Find("AdBanner");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace bh
