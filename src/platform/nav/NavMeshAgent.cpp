@@ -120,7 +120,10 @@ bool NavMeshAgent::SetDestination(const vec3& target) {
   // Our choice: a new destination makes a stopped agent move again (after a
   // warp or a stop), unless it is the spot where the agent already stands:
   // "halt here" keeps a halted agent halted.
-  if (isStopped && glm::distance(target, MeshPosition()) > kResume) isStopped = false;
+  // The spot is the object's position or the agent's foot point below it.
+  const bool here = glm::distance(target, transform()->position()) <= kResume ||
+                    glm::distance(target, MeshPosition()) <= kResume;
+  if (isStopped && !here) isStopped = false;
   destination_ = target;
   hasTarget_ = true;
   if (!system_) return false;

@@ -29,6 +29,8 @@ class NavMeshAgent : public Component {
   bool isStopped = false;
 
   // False when the point is off the mesh (or the agent is not on one).
+  // Clears isStopped unless the target is the spot the agent stands on, so a
+  // stopped or warped agent walks again on its next real destination.
   bool SetDestination(const vec3& target);
   void ResetPath();
   // Puts the agent exactly at the point (which must be near the mesh) and clears its path.

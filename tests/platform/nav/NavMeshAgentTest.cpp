@@ -69,6 +69,36 @@ TEST_F(NavMeshAgentTest, TeleportIdiomLeavesItStoppedThenANewDestinationMovesIt)
   EXPECT_GT(a->transform()->position().z, -5 + 2);
 }
 
+// Characters halt on the spot between a teleport and their next walk; an
+// agent floating above its feet (baseOffset) halts at its own position too.
+TEST_F(NavMeshAgentTest, AfterAStopOrAWarpOnlyADestinationElsewhereResumes) {
+  struct Case { const char* name; float baseOffset; bool warp; };
+  for (Case c : {Case{"stop", 0, false}, Case{"warp", 0, true}, Case{"raised warp", 0.5f, true}}) {
+    SCOPED_TRACE(c.name);
+    NavMeshAgent* a = Agent(vec3(-20, 0, 5), c.name);
+    a->baseOffset = c.baseOffset;
+    a->SetDestination(vec3(0, 0, 5));
+    Seconds(1);
+    a->isStopped = true;
+    const vec3 p = c.warp ? vec3(-10, c.baseOffset, -5) : a->transform()->position();
+    if (c.warp) {
+      a->ResetPath();
+      ASSERT_TRUE(a->Warp(p));
+    }
+    for (int i = 0; i < 30; ++i) {  // halting on the spot every frame
+      a->SetDestination(a->transform()->position());
+      Frames(1);
+    }
+    EXPECT_TRUE(a->isStopped);
+    EXPECT_LT(Flat(a->transform()->position(), p), 1e-3f);
+    a->SetDestination(p + vec3(0, 0, 8));
+    EXPECT_FALSE(a->isStopped);
+    Seconds(1);
+    EXPECT_GT(a->transform()->position().z, p.z + 2);
+    a->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(NavMeshAgentTest, StoppedAgentHaltsAndKeepsItsPath) {
   NavMeshAgent* a = Agent(vec3(-20, 0, 5));
   a->SetDestination(vec3(0, 0, 5));
