@@ -22,6 +22,7 @@ DANGER = "#b3372f"
 WHITE = "#ffffff"
 SOFT = "#c9d3e0"
 GOLD = "#ffc83d"
+SLOT = "#3a4452"
 UI = 5
 
 
@@ -65,16 +66,23 @@ def image(color, raycast=True, sprite=None):
     return {"type": "Image", "fields": f}
 
 
-def text_comps(s, size, align="MiddleCenter", color=WHITE, tid=None):
+def text_comps(s, size, align="MiddleCenter", color=WHITE, tid=None, table="TranslateUI"):
+    """A label; with tid its text comes from the main table (TranslateUI) or
+    the second one (TranslateUI2)."""
     comps = [{"type": "Text", "fields": {"text": s, "fontSize": size, "alignment": align, "color": color,
                                          "raycastTarget": False}}]
     if tid is not None:
-        comps.append({"type": "TranslateUI", "fields": {"_IDTranslate": tid}})
+        comps.append({"type": table, "fields": {"_IDTranslate": tid}})
     return comps
 
 
-def label(name, s, size, r, align="MiddleCenter", color=WHITE, tid=None, oid=None):
-    return ui(name, [r] + text_comps(s, size, align, color, tid), oid=oid)
+def label(name, s, size, r, align="MiddleCenter", color=WHITE, tid=None, oid=None, table="TranslateUI"):
+    return ui(name, [r] + text_comps(s, size, align, color, tid, table), oid=oid)
+
+
+def icon(name, sprite, size, color=WHITE):
+    """A centred picture on a button, in place of a caption no table holds."""
+    return ui(name, [rect(size=(size, size)), image(color, False, sprite)])
 
 
 def button(name, r, color, target, method, caption=None, size=30, tid=None, arg=None, oid=None, children=()):
@@ -188,18 +196,13 @@ def write_png(path, w, h, pixel):
         f.write(png)
 
 
-def star_sprite():
-    n = 64
-    pts = []
-    for i in range(10):
-        r = 30 if i % 2 == 0 else 12.5
-        a = math.pi / 2 + i * math.pi / 5
-        pts.append((32 + r * math.cos(a), 33 - r * math.sin(a)))
-
+def polygon_sprite(path, pts, n=64):
+    """A white polygon (pixel coordinates, y down) on clear, antialiased by
+    supersampling."""
     def inside(x, y):
         c = False
-        for i in range(10):
-            (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % 10]
+        for i in range(len(pts)):
+            (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % len(pts)]
             if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
                 c = not c
         return c
@@ -207,7 +210,24 @@ def star_sprite():
     def pixel(x, y):
         hits = sum(inside(x + dx / 4, y + dy / 4) for dx in range(4) for dy in range(4))
         return (255, 255, 255, hits * 255 // 16)
-    write_png("UI/Hunt/star.png", n, n, pixel)
+    write_png(path, n, n, pixel)
+
+
+def star_sprite():
+    pts = []
+    for i in range(10):
+        r = 30 if i % 2 == 0 else 12.5
+        a = math.pi / 2 + i * math.pi / 5
+        pts.append((32 + r * math.cos(a), 33 - r * math.sin(a)))
+    polygon_sprite("UI/Hunt/star.png", pts)
+
+
+def icon_sprites():
+    # The skins button: a T-shirt. The privacy button: a shield.
+    polygon_sprite("UI/Hunt/shirt.png", [(22, 8), (27, 13), (37, 13), (42, 8), (59, 19), (52, 31), (46, 27),
+                                         (46, 57), (18, 57), (18, 27), (12, 31), (5, 19)])
+    polygon_sprite("UI/Hunt/shield.png", [(32, 5), (55, 13), (54, 32), (47, 46), (32, 59), (17, 46), (10, 32),
+                                          (9, 13)])
 
 
 def check_sprite():
@@ -247,29 +267,31 @@ def consent_canvas():
 
 def menu_canvas():
     panel = ui("Panel", [stretch()], [
-        ui("TitleBand", [rect((0, 1), (0, -150), (0, 250), anchor_max=(1, 1)), image("#141a24c8", False)]),
-        label("Title", "BLUE HUNT", 96, rect((0.5, 1), (0, -110), (1000, 130)), color="#6fa8ff"),
+        ui("TitleBand", [rect((0, 1), (0, -125), (0, 250), anchor_max=(1, 1)), image("#141a24c8", False)]),
+        label("Title", "Blue Hunt", 96, rect((0.5, 1), (0, -100), (1000, 130)), color="#6fa8ff", tid=2,
+              table="TranslateUI2"),
         ui("LevelLabel", [rect((0.5, 1), (0, -205), (600, 60))] + text_comps("", 34, color=SOFT)
            + [{"type": "Level", "fields": {"_textValue": {"ref": "lvl"}}}], oid="lvl"),
         button("PlayButton", rect((0.5, 0.5), (0, -10), (420, 110)), PLAY, "root", "MainController._Play",
                "Play", 48, tid=9),
         button("ShopButton", rect((0.5, 0.5), (-110, -145), (200, 90)), PRIMARY, "root", "MainController._Shop",
-               "Skins", 32),
+               children=[icon("ShopIcon", "UI/Hunt/shirt", 64)]),
         button("VideoButton", rect((0.5, 0.5), (110, -145), (200, 90)), DANGER, "root", "MainController._Youtube",
                "\u25b6", 44),
-        button("PrivacyButton", rect((0, 0), (150, 60), (260, 64), pivot=(0.5, 0.5)), MUTED, "root",
-               "MainController._Policy", "Privacy", 26),
+        button("PrivacyButton", rect((0, 0), (70, 60), (96, 80)), MUTED, "root", "MainController._Policy",
+               children=[icon("PrivacyIcon", "UI/Hunt/shield", 52)]),
     ], oid="panel")
     root = canvas("CanvasMenu", 5, [{"type": "MainController", "fields": {"_Canvas": {"ref": "panel"}}}], [panel])
     write("UI/Hunt/CanvasMenu.prefab.json", root)
 
 
 def chooser_canvas():
-    panel = ui("ModePanel", [rect((1, 1), (-250, -170), (440, 300)), image(PANEL)], [
+    panel = ui("ModePanel", [rect((0.5, 1), (0, -170), (440, 300)), image(PANEL)], [
         label("ModeTitle", "Game Mode", 34, rect((0.5, 1), (0, -40), (400, 56)), tid=34),
         ui("ModeList", [rect((0.5, 0.5), (0, 10), (360, 70)), image("#26303d"),
                         {"type": "Dropdown", "fields": {}}],
-           [label("ModeCaption", "Normal", 30, stretch())], oid="list"),
+           [label("ModeCaption", "Normal", 30, stretch()),
+            label("ModeArrow", "\u25bc", 22, rect((1, 0.5), (-30, 0), (40, 70)), color=SOFT)], oid="list"),
         button("PlayButton", rect((0.5, 0), (0, 60), (360, 84)), PLAY, "chooser", "GameMode._Play", "Play", 40,
                tid=9),
     ], oid="panel", active=False)
@@ -293,7 +315,7 @@ def win_canvas():
               oid="coins"),
         label("TimeValue", "00:00", 44, rect((0.5, 0.5), (0, -70), (400, 70)), color=SOFT, oid="time"),
         button("OkButton", rect((0.5, 0), (0, 70), (320, 96)), PLAY, "root", "ControllerSceneWin._ClickOk",
-               "OK", 40),
+               children=[icon("OkIcon", "UI/Hunt/check", 72)]),
     ], oid="panel")
     root = canvas("CanvasWin", 5, [{"type": "ControllerSceneWin", "fields": {
         "_Canvas": {"ref": "panel"}, "_CoinsValue": {"ref": "coins"}, "_TimeGameValue": {"ref": "time"}}}],
@@ -315,17 +337,25 @@ def gameover_canvas():
 def setup_canvas():
     panel = ui("Panel", [rect(size=(640, 520)), image(PANEL)], [
         label("SetupTitle", "Settings", 44, rect((0.5, 1), (0, -55), (600, 70)), tid=11),
-        label("SensLabel", "Sensitivity", 30, rect((0.5, 1), (0, -125), (600, 50)), color=SOFT, tid=15),
-        button("SensMinus", rect((0.5, 1), (-170, -195), (96, 80)), PRIMARY, "root", "CanvasSetup._SensMinus",
-               "\u2212", 48),
-        label("SensValue", "1", 40, rect((0.5, 1), (0, -195), (200, 80)), oid="sens"),
-        button("SensPlus", rect((0.5, 1), (170, -195), (96, 80)), PRIMARY, "root", "CanvasSetup._SensPlus", "+", 48),
-        ui("FirstPersonRow", [rect((0.5, 1), (0, -290), (560, 80))], [
-            button("ViewToggle", rect((0, 0.5), (50, 0), (72, 72)), "#26303d", "root", "CanvasSetup._ChangeView",
-                   children=[ui("Check", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="check")]),
-            label("ViewLabel", "First Person View", 30, rect((0, 0.5), (330, 0), (440, 72)), align="MiddleLeft",
-                  tid=14),
-        ], oid="fpv"),
+        # The rows between title and buttons stack in a centred column, so the
+        # panel has no hole where the desktop hides the first-person row.
+        ui("Body", [rect((0, 0), (0, 15), (0, -230), anchor_max=(1, 1)),
+                    {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 14}}], [
+            label("SensLabel", "Sensitivity", 30, rect(size=(600, 50)), color=SOFT, tid=15),
+            ui("SensRow", [rect(size=(600, 80))], [
+                button("SensMinus", rect((0.5, 0.5), (-170, 0), (96, 80)), PRIMARY, "root",
+                       "CanvasSetup._SensMinus", "\u2212", 48),
+                label("SensValue", "1", 40, rect(size=(200, 80)), oid="sens"),
+                button("SensPlus", rect((0.5, 0.5), (170, 0), (96, 80)), PRIMARY, "root", "CanvasSetup._SensPlus",
+                       "+", 48),
+            ]),
+            ui("FirstPersonRow", [rect(size=(560, 80))], [
+                button("ViewToggle", rect((0, 0.5), (90, 0), (72, 72)), "#26303d", "root", "CanvasSetup._ChangeView",
+                       children=[ui("Check", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="check")]),
+                label("ViewLabel", "First Person View", 30, rect((0, 0.5), (370, 0), (440, 72)), align="MiddleLeft",
+                      tid=14),
+            ], oid="fpv"),
+        ]),
         button("MainMenuButton", rect((0.5, 0), (-150, 70), (270, 90)), MUTED, "root", "CanvasSetup._MainMenu",
                "Main Menu", 30, tid=12),
         button("ReturnButton", rect((0.5, 0), (150, 70), (270, 90)), PLAY, "root", "CanvasSetup._Close",
@@ -342,10 +372,11 @@ def rate_canvas():
     for i in range(5):
         stars.append(button(f"Star{i + 1}", rect((0.5, 0.5), ((i - 2) * 110, 20), (96, 96)), "#00000000", "root",
                             "CanvasRate._Rate", arg=i + 1, children=[
+                                ui(f"StarSlot{i + 1}", [stretch(), image(SLOT, False, "UI/Hunt/star")]),
                                 ui(f"StarImage{i + 1}", [stretch(), image(GOLD, False, "UI/Hunt/star")],
                                    oid=f"s{i}")]))
     panel = ui("Panel", [rect(size=(680, 440)), image("#141a24")], [
-        label("RateTitle", "Rate this game!", 44, rect((0.5, 1), (0, -70), (620, 80)), tid=18)] + stars + [
+        label("RateTitle", "Rate this game!", 40, rect((0.5, 1), (0, -70), (640, 100)), tid=18)] + stars + [
         button("LaterButton", rect((0.5, 0), (-150, 70), (260, 90)), MUTED, "root", "CanvasRate._ButtonLater",
                "Later", 34, tid=19),
         button("RateButton", rect((0.5, 0), (150, 70), (260, 90)), PLAY, "root", "CanvasRate._ButtonRate", "Rate",
@@ -364,7 +395,7 @@ def menu_backdrop():
         camera((0, 2.2, -7.5), (6, 0, 0)), sun(),
         box("Ground", (0, -0.25, 8), (40, 0.5, 40), "#6f9a4c", collider=False),
         box("BackWall", (0, 2, 9), (30, 4, 0.6), "#c8553d", collider=False),
-        {"name": "MonsterShow", "position": [6.2, 0, 3], "rotation": [0, 200, 0], "components": [
+        {"name": "MonsterShow", "position": [7.6, 0, 3], "rotation": [0, 200, 0], "components": [
             {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
             {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]},
     ]
@@ -457,6 +488,7 @@ def result_scene(name, prefab, sky):
 if __name__ == "__main__":
     star_sprite()
     check_sprite()
+    icon_sprites()
     consent_canvas()
     menu_canvas()
     chooser_canvas()

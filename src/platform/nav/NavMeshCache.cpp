@@ -9,7 +9,7 @@ namespace bh {
 namespace {
 
 constexpr uint32_t kMagic = 0x4d4e4842;  // "BHNM"
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 
 struct Hasher {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -22,6 +22,14 @@ struct Hasher {
 template <class T> void Put(std::ofstream& f, const T& v) { f.write(reinterpret_cast<const char*>(&v), sizeof(T)); }
 template <class T> bool Get(std::ifstream& f, T& v) {
   return static_cast<bool>(f.read(reinterpret_cast<char*>(&v), sizeof(T)));
+}
+
+// Detour trusts tile bytes blindly, so a damaged tile must never reach it.
+uint64_t Checksum(const NavMeshData& d) {
+  Hasher h;
+  h.Add(&d.params, sizeof(d.params));
+  for (const auto& t : d.tiles) h.Add(t.data(), t.size());
+  return h.h;
 }
 
 }  // namespace
@@ -52,6 +60,8 @@ std::optional<NavMeshData> NavMeshCache::Load(const std::filesystem::path& file,
     if (!f.read(reinterpret_cast<char*>(tile.data()), size)) return std::nullopt;
     d.tiles.push_back(std::move(tile));
   }
+  uint64_t sum = 0;
+  if (!Get(f, sum) || sum != Checksum(d) || f.peek() != std::ifstream::traits_type::eof()) return std::nullopt;
   return d;
 }
 
@@ -74,6 +84,7 @@ bool NavMeshCache::Save(const std::filesystem::path& file, uint64_t hash, const 
       Put(f, static_cast<uint32_t>(t.size()));
       f.write(reinterpret_cast<const char*>(t.data()), static_cast<std::streamsize>(t.size()));
     }
+    Put(f, Checksum(d));
     if (!f) {
       Log::Error("Navigation cache " + file.string() + " cannot be written");
       return false;

@@ -101,7 +101,11 @@ bool NavSystem::Install(NavMeshData data) {
   }
   // Tiles stay owned by data_ (flag 0), so the same bytes can be cached.
   for (auto& t : data_->tiles)
-    navMesh_->addTile(t.data(), static_cast<int>(t.size()), 0, 0, nullptr);
+    if (dtStatusFailed(navMesh_->addTile(t.data(), static_cast<int>(t.size()), 0, 0, nullptr))) {
+      Log::Error("Navigation mesh tile cannot be added");
+      Drop();
+      return false;
+    }
   query_.reset(dtAllocNavMeshQuery());
   crowd_.reset(dtAllocCrowd());
   if (dtStatusFailed(query_->init(navMesh_.get(), kQueryNodes)) ||

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <functional>
+
 #include "NavTestBase.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -82,6 +85,31 @@ TEST_F(NavMeshTest, BakeIsCachedAndRebuiltWhenTheSceneChanges) {
   EXPECT_FALSE(nav->lastBuildFromCache());
   NavMeshHit hit;
   EXPECT_FALSE(NavMesh::SamplePosition(vec3(5, 0, 5), 0.5f, hit));  // under the block
+}
+
+// Players can reach the cache in their data folder; a damaged one is baked again.
+TEST_F(NavMeshTest, DamagedCacheIsBakedAgain) {
+  const auto file = engine->saveDir() / "navcache" / "PhysicsDemo.navmesh";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto size = std::filesystem::file_size(file);
+  struct Case { const char* name; std::function<void(std::fstream&)> damage; };
+  const Case cases[] = {
+      {"flipped tile byte", [&](std::fstream& f) { f.seekp(std::streamoff(size / 2)); f.put('\x5a'); }},
+      {"trailing bytes", [](std::fstream& f) { f.seekp(0, std::ios::end); f.write("junk", 4); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(engine->LoadSceneNow("PhysicsDemo"));
+    ASSERT_TRUE(nav->lastBuildFromCache());
+    {
+      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+      c.damage(f);
+    }
+    ASSERT_TRUE(engine->LoadSceneNow("PhysicsDemo"));
+    EXPECT_FALSE(nav->lastBuildFromCache());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition(vec3(0, 0, 5), 1, hit));
+  }
 }
 
 TEST_F(NavMeshTest, ASceneWithoutStaticGeometryHasNoMeshAndAgentsDoNothing) {
