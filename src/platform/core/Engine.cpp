@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/InputScript.h"
@@ -111,12 +112,13 @@ void Engine::Destroy(GameObject* obj) {
 }
 
 void Engine::Destroy(Component* c) {
-  if (!c || c->IsDestroying()) return;
+  // A component of an object that goes anyway goes with it.
+  if (!c || c->IsDestroying() || c->gameObject()->IsDestroying()) return;
   c->destroying_ = true;
   componentDestroyQueue_.push_back(c);
 }
 
-void Engine::DestroyNow(GameObject* root) {
+void Engine::DestroyNow(GameObject* root, std::unordered_set<GameObject*>& gone) {
   // Children first, so every OnDestroy still sees its parents.
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{root};
@@ -132,6 +134,7 @@ void Engine::DestroyNow(GameObject* root) {
     GameObject* g = r.Get();
     if (!g) continue;
     g->destroying_ = true;
+    gone.insert(g);
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
       c->destroying_ = true;
@@ -143,6 +146,12 @@ void Engine::DestroyNow(GameObject* root) {
       scheduler_.StopAll(*c);
     }
   }
+}
+
+static bool HasDestroyingAncestor(const GameObject* g) {
+  for (const Transform* p = g->transform()->parent(); p; p = p->parent())
+    if (p->gameObject()->IsDestroying()) return true;
+  return false;
 }
 
 void Engine::ProcessDestroys() {
@@ -163,12 +172,14 @@ void Engine::ProcessDestroys() {
     }
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::vector<Ref<GameObject>> roots(objs.begin(), objs.end());
+    // An object under another that goes too is destroyed with it, once.
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* g : objs)
+      if (!HasDestroyingAncestor(g)) roots.emplace_back(g);
+    std::unordered_set<GameObject*> gone;
     for (auto& r : roots)
-      if (r) DestroyNow(r.Get());
-    bool any = false;
-    for (auto& r : roots) any |= static_cast<bool>(r);
-    if (!any) continue;
+      if (r) DestroyNow(r.Get(), gone);
+    if (gone.empty()) continue;
     // Detach the roots first so no surviving parent keeps a dangling child.
     for (auto& r : roots)
       if (GameObject* g = r.Get()) {
@@ -177,7 +188,9 @@ void Engine::ProcessDestroys() {
           ch.erase(std::remove(ch.begin(), ch.end(), g->transform()), ch.end());
         }
       }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->IsDestroying(); });
+    // Only what went through OnDestroy goes; objects destroyed by those calls
+    // wait for the next round.
+    std::erase_if(objects_, [&gone](const std::unique_ptr<GameObject>& g) { return gone.count(g.get()) > 0; });
   }
 }
 
@@ -353,6 +366,7 @@ void Engine::Step(float dt) {
 
   // 1. platform events -> input
   input_.BeginFrame();
+  resources_.BeginFrame();
   if (!window_->PollEvents(*this)) Quit(0);
   if (inputScript_) inputScript_->Feed(*this);
   for (auto& s : systems_) s->OnInput();

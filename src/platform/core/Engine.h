@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -129,7 +130,7 @@ class Engine {
   void PhaseUpdate();
   void PhaseLate();
   void ProcessDestroys();
-  void DestroyNow(GameObject* obj);
+  void DestroyNow(GameObject* obj, std::unordered_set<GameObject*>& gone);
   void UnloadAll();
   void ApplyClearColor();
   template <class F> void ForEachLiveComponent(F&& f);

@@ -113,10 +113,24 @@ std::vector<std::string> Resources::ListAny(std::type_index type, const std::str
   return ListFiles(li->second.prefix + folder, li->second.suffix);
 }
 
-void Resources::Pump() {
-  auto work = std::move(pending_);
+void Resources::BeginFrame() {
+  for (auto& w : pending_) due_.push_back(std::move(w));
   pending_.clear();
-  for (auto& w : work) w();
+}
+
+void Resources::Pump() {
+  auto work = std::move(due_);
+  due_.clear();
+  for (auto& w : work) {
+    // A completion callback is game code: its failure must not stop the frame.
+    try {
+      w();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in an async load callback: ") + e.what());
+    } catch (...) {
+      Log::Error("Exception in an async load callback");
+    }
+  }
 }
 
 }  // namespace bh

@@ -98,7 +98,10 @@ class Resources {
   }
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& suffix) const;
 
-  // Completes the async loads requested before this frame.
+  // Frame start: the async loads requested so far become due this frame.
+  void BeginFrame();
+  // Completes the due async loads (frame step 6). Loads requested during a
+  // frame complete on the next one.
   void Pump();
   void ClearCache() { cache_.clear(); }
   std::size_t cachedCount() const { return cache_.size(); }
@@ -114,6 +117,7 @@ class Resources {
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> cache_;
   std::set<std::string> reported_;
   std::vector<std::function<void()>> pending_;
+  std::vector<std::function<void()>> due_;
 };
 
 }  // namespace bh

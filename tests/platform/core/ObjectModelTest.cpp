@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
@@ -146,6 +148,61 @@ TEST_F(ObjectModel, OnDestroyMayDestroyOthers) {
   engine->Destroy(a);
   engine->Step(0.02f);
   EXPECT_FALSE(rb);
+}
+
+TEST_F(ObjectModel, ObjectsDestroyedFromOnDestroyGetTheirOwnOnDestroy) {
+  struct Chain : Component {
+    Ref<GameObject> next;
+    void OnDestroy() override {
+      if (next) gameObject()->engine().Destroy(next.Get());
+    }
+  };
+  GameObject* a = engine->CreateGameObject("a");
+  GameObject* b = engine->CreateGameObject("b");
+  GameObject* c = engine->CreateGameObject("c");
+  a->AddComponent<Chain>()->next = b;
+  b->AddComponent<Chain>()->next = c;
+  b->AddComponent<Recorder>()->tag = "b";
+  c->AddComponent<Recorder>()->tag = "c";
+  log.clear();
+  engine->Destroy(a);
+  engine->Step(0.02f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b.OnDestroy"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "c.OnDestroy"), 1);
+  EXPECT_TRUE(engine->objects().empty());
+}
+
+TEST_F(ObjectModel, ChildThenParentDestroyedInOneFrameEachRunOnce) {
+  GameObject* parent = engine->CreateGameObject("parent");
+  GameObject* child = engine->CreateGameObject("child", parent->transform());
+  parent->AddComponent<Recorder>()->tag = "p";
+  child->AddComponent<Recorder>()->tag = "c";
+  engine->Step(0.02f);
+  log.clear();
+  engine->Destroy(child);
+  engine->Destroy(parent);
+  engine->Step(0.02f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "c.OnDestroy"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "p.OnDestroy"), 1);
+  EXPECT_TRUE(engine->objects().empty());
+}
+
+TEST_F(ObjectModel, OnDestroyDestroyingASiblingComponentRunsItOnce) {
+  struct Dropper : Component {
+    Ref<Component> other;
+    void OnDestroy() override {
+      if (other) gameObject()->engine().Destroy(other.Get());
+    }
+  };
+  GameObject* g = engine->CreateGameObject("g");
+  auto* d = g->AddComponent<Dropper>();
+  auto* r = g->AddComponent<Recorder>();
+  d->other = r;
+  log.clear();
+  engine->Destroy(g);
+  engine->Step(0.02f);
+  engine->Step(0.02f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "r.OnDestroy"), 1);
 }
 
 TEST(TransformMath, EulerRoundTripAndDirections) {
