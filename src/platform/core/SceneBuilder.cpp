@@ -1,5 +1,6 @@
 #include "platform/core/SceneBuilder.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/ComponentRegistry.h"
@@ -94,9 +95,17 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent
       ctx.Error("template " + j["prefab"].dump() + " not found");
       return nullptr;
     }
+    // A template that nests itself, directly or through others, would never end.
+    const std::string& path = prefab->path;
+    if (std::find(templateStack_.begin(), templateStack_.end(), path) != templateStack_.end()) {
+      ctx.Error("template " + path + " contains itself");
+      return nullptr;
+    }
     // The template's ids are its own; its references resolve inside it.
-    LoadContext inner{&engine_, &engine_.resources(), prefab->path, {}, {}, {}, 0};
+    LoadContext inner{&engine_, &engine_.resources(), path, {}, {}, {}, 0};
+    templateStack_.push_back(path);
     obj = BuildObject(prefab->root, parent, inner);
+    templateStack_.pop_back();
     for (auto& f : inner.fixups) f();
     if (!obj) return nullptr;
   } else {
@@ -144,7 +153,9 @@ GameObject* SceneBuilder::Build(const nlohmann::json& j, Transform* parent, cons
 GameObject* SceneBuilder::Instantiate(const Prefab& prefab, std::optional<vec3> position, std::optional<quat> rotation,
                                 Transform* parent) {
   LoadContext ctx{&engine_, &engine_.resources(), prefab.path, {}, {}, {}, 0};
+  templateStack_.push_back(prefab.path);
   GameObject* root = BuildObject(prefab.root, parent, ctx);
+  templateStack_.pop_back();
   if (!root) return nullptr;
   if (position) root->transform()->SetPosition(*position);
   if (rotation) root->transform()->SetRotation(*rotation);
@@ -156,7 +167,9 @@ GameObject* SceneBuilder::Instantiate(const Prefab& prefab, std::optional<vec3> 
 void SceneBuilder::BuildScene(const SceneAsset& scene) {
   LoadContext ctx{&engine_, &engine_.resources(), "scenes/" + scene.path, {}, {}, {}, 0};
   std::vector<Ref<GameObject>> roots;
-  for (const auto& oj : scene.doc["objects"]) roots.emplace_back(BuildObject(oj, nullptr, ctx));
+  const auto objects = scene.doc.find("objects");
+  if (objects != scene.doc.end() && objects->is_array())
+    for (const auto& oj : *objects) roots.emplace_back(BuildObject(oj, nullptr, ctx));
   for (auto& f : ctx.fixups) f();
   for (auto& r : roots)
     if (r) Wake(r.Get());

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,7 @@ class SceneBuilder {
   void ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx);
   static void Wake(GameObject* root);
   Engine& engine_;
+  std::vector<std::string> templateStack_;  // templates being built, outermost first
 };
 
 }  // namespace bh

@@ -206,6 +206,64 @@ TEST_F(Content, AsyncLoadCompletesOnALaterFrame) {
   EXPECT_EQ(missing->asset, nullptr);
 }
 
+TEST_F(Content, AsyncLoadAskedForDuringAFrameCompletesOnTheNext) {
+  struct Asker : Component {
+    std::shared_ptr<AsyncLoad<Prefab>> req;
+    bool doneInItsFrame = false;
+    void Update() override {
+      if (req) return;
+      req = gameObject()->engine().resources().LoadAsync<Prefab>("Items/Crate");
+    }
+    void LateUpdate() override {
+      if (req && !doneInItsFrame && req->isDone) doneInItsFrame = true;
+    }
+  };
+  auto* a = engine->CreateGameObject("asker")->AddComponent<Asker>();
+  engine->Step(0.02f);
+  ASSERT_TRUE(a->req);
+  EXPECT_FALSE(a->req->isDone);
+  EXPECT_FALSE(a->doneInItsFrame);
+  engine->Step(0.02f);
+  EXPECT_TRUE(a->req->isDone);
+  EXPECT_NE(a->req->asset, nullptr);
+}
+
+TEST_F(Content, ThrowingAsyncCallbackIsLoggedAndOthersStillRun) {
+  LogCapture cap;
+  auto first = engine->resources().LoadAsync<Prefab>("Items/Crate");
+  first->OnDone([](std::shared_ptr<Prefab>) { throw std::runtime_error("callback broke"); });
+  auto second = engine->resources().LoadAsync<Prefab>("Items/Crate");
+  bool called = false;
+  second->OnDone([&](std::shared_ptr<Prefab>) { called = true; });
+  engine->Step(0.02f);
+  EXPECT_TRUE(cap.Contains("callback broke"));
+  EXPECT_TRUE(called);
+}
+
+TEST_F(Content, SceneWithoutObjectsLoadsEmpty) {
+  res.Write("scenes/Bare.scene.json", R"({"settings": {}})");
+  ASSERT_TRUE(engine->LoadSceneNow("Bare"));
+  EXPECT_TRUE(engine->objects().empty());
+}
+
+TEST_F(Content, TemplateThatContainsItselfIsRefusedWithALine) {
+  struct Case { const char* file; const char* text; const char* start; };
+  const Case cases[] = {
+      {"Loop/Self.prefab.json", R"({"name": "Self", "children": [{"prefab": "Loop/Self"}, {"prefab": "Loop/Self"}]})",
+       "Loop/Self"},
+      {"Loop/Ping.prefab.json", R"({"name": "Ping", "children": [{"prefab": "Loop/Pong"}]})", "Loop/Ping"},
+  };
+  res.Write("Loop/Pong.prefab.json", R"({"name": "Pong", "children": [{"prefab": "Loop/Ping"}]})");
+  for (const Case& c : cases) {
+    res.Write(c.file, c.text);
+    LogCapture cap;
+    GameObject* root = engine->Instantiate(c.start);
+    ASSERT_NE(root, nullptr) << c.start;
+    EXPECT_TRUE(cap.Contains("contains itself")) << c.start;
+    EXPECT_LT(engine->objects().size(), 10u) << c.start;
+  }
+}
+
 TEST_F(Content, FolderListingIsSortedByName) {
   EXPECT_EQ(engine->resources().ListFiles("notes", ".txt"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(engine->resources().List<Prefab>("Items"), (std::vector<std::string>{"Crate"}));
