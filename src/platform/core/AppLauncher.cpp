@@ -63,7 +63,7 @@ int AppLauncher::Main(int argc, char** argv) {
   if (!o.command.empty()) {
     const auto* fn = ToolCommands::Find(o.command[0]);
     if (!fn) {
-      std::cerr << "bluehunt: unknown command " << o.command[0] << "\n" << Usage();
+      std::cerr << "bluehunt: unknown command \"" << o.command[0] << "\" (see --help)\n";
       return 2;
     }
     return (*fn)(std::vector<std::string>(o.command.begin() + 1, o.command.end()), o, settings);

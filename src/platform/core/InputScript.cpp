@@ -1,5 +1,6 @@
 #include "platform/core/InputScript.h"
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,14 +13,22 @@ namespace {
 
 constexpr int kScriptFinger = 9;
 
+// Coordinates and delays: finite and of a sane size, so reading them as float never fails.
 bool IsNumber(const std::string& s) {
   try {
     std::size_t used = 0;
-    std::stod(s, &used);
-    return used == s.size();
+    double v = std::stod(s, &used);
+    return used == s.size() && std::isfinite(v) && std::fabs(v) < 1e7;
   } catch (...) {
     return false;
   }
+}
+
+// Finger ids and mouse buttons: small whole numbers.
+bool IsIndex(const std::string& s) {
+  if (!IsNumber(s)) return false;
+  double v = std::stod(s);
+  return v >= 0 && v <= 1000 && v == std::floor(v);
 }
 
 std::string Check(const InputScript::Event& e) {
@@ -34,11 +43,11 @@ std::string Check(const InputScript::Event& e) {
     if (a.size() != 2 || (a[0] != "down" && a[0] != "up")) return "expected: key down|up NAME";
     if (KeyFromName(a[1]) == Key::None) return "unknown key " + a[1];
   } else if (e.verb == "mouse") {
-    bool ok = (a.size() >= 1 && (a[0] == "down" || a[0] == "up") && (a.size() == 1 || nums(1, 1))) ||
+    bool ok = (a.size() >= 1 && (a[0] == "down" || a[0] == "up") && (a.size() == 1 || (a.size() == 2 && IsIndex(a[1])))) ||
               (a.size() >= 2 && a[0] == "move" && (a[1] == "by" || a[1] == "to") && nums(2, 2));
     if (!ok) return "expected: mouse move by|to X Y, or mouse down|up [BUTTON]";
   } else if (e.verb == "touch") {
-    if (a.empty() || (a[0] != "down" && a[0] != "move" && a[0] != "up") || !nums(1, 3))
+    if (a.empty() || (a[0] != "down" && a[0] != "move" && a[0] != "up") || !nums(1, 3) || !IsIndex(a[1]))
       return "expected: touch down|move|up FINGER X Y";
   } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene") {
     if (a.empty()) return "expected a name";
@@ -113,10 +122,10 @@ bool InputScript::Apply(Engine& engine, const Event& e) {
       vec2 v(std::stof(a[2]), std::stof(a[3]));
       a[1] == "by" ? in.MouseMoveBy(v) : in.MouseMoveTo(v);
     } else {
-      in.MouseButton(a.size() > 1 ? std::stoi(a[1]) : 0, a[0] == "down");
+      in.MouseButton(a.size() > 1 ? int(std::stod(a[1])) : 0, a[0] == "down");
     }
   } else if (e.verb == "touch") {
-    int f = std::stoi(a[1]);
+    int f = int(std::stod(a[1]));
     vec2 p(std::stof(a[2]), std::stof(a[3]));
     if (a[0] == "down") in.TouchDown(f, p);
     else if (a[0] == "move") in.TouchMove(f, p);

@@ -27,6 +27,8 @@ void MethodBinding::Invoke() const {
     method->call(*c, arg);
   } catch (const std::exception& e) {
     Log::Error("Exception in " + c->name() + "/" + methodName + ": " + e.what());
+  } catch (...) {
+    Log::Error("Exception in " + c->name() + "/" + methodName);
   }
 }
 

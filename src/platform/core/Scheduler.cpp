@@ -135,7 +135,7 @@ void Scheduler::Tick() {
     bool due = false;
     try {
       due = Due(e);
-    } catch (const std::exception& ex) {
+    } catch (...) {
       e.state.error = std::current_exception();
       Finish(e);
       continue;

@@ -47,6 +47,8 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
       {{"--seed", "1x"}, "bad value"},
       {{"--set", "novalue"}, "bad value"},
       {{"--frames", "5", "--seconds", "2"}, "exclude"},
+      {{"--frames", "1\n2"}, "bad value"},
+      {{"--bo\ngus"}, "unknown option"},
   };
   for (auto& c : cases) {
     std::string err;
@@ -74,7 +76,16 @@ TEST(InputScriptParse, RejectsMalformedLinesWithTheLineNumber) {
                   {"0 jump", "unknown event"},
                   {"0 touch down 1 2", "expected: touch"},
                   {"-1 quit", "expected a delay"},
-                  {"0 mouse move by 1", "expected: mouse"}};
+                  {"0 mouse move by 1", "expected: mouse"},
+                  // Numbers that would not fit the input state are refused here, not at run time.
+                  {"nan quit", "expected a delay"},
+                  {"0 mouse move to 1e99 0", "expected: mouse"},
+                  {"0 mouse move by inf 0", "expected: mouse"},
+                  {"0 mouse down 99999999999999", "expected: mouse"},
+                  {"0 mouse down 1.5", "expected: mouse"},
+                  {"0 touch down 99999999999 1 2", "expected: touch"},
+                  {"0 touch down -2 1 2", "expected: touch"},
+                  {"0 touch move 1 1e40 2", "expected: touch"}};
   for (auto& c : cases) {
     std::string err;
     EXPECT_FALSE(InputScript::Parse(c.text, err)) << c.text;
