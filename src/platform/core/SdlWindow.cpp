@@ -108,7 +108,8 @@ bool SdlWindow::PollEvents(Engine& engine) {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;  // 0 is the mouse-as-finger
+        // 1..1000: 0 is the mouse-as-finger, and some drivers hand out negative ids.
+        int id = static_cast<int>((e.tfinger.fingerId % 1000 + 1000) % 1000) + 1;
         vec2 p(e.tfinger.x * sz.x, (1 - e.tfinger.y) * sz.y);
         if (e.type == SDL_FINGERDOWN) in.TouchDown(id, p);
         else if (e.type == SDL_FINGERMOTION) in.TouchMove(id, p);
@@ -119,17 +120,25 @@ bool SdlWindow::PollEvents(Engine& engine) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine.NotifyApplicationFocus(true); break;
           case SDL_WINDOWEVENT_FOCUS_LOST: engine.NotifyApplicationFocus(false); break;
-          case SDL_WINDOWEVENT_MINIMIZED: engine.NotifyApplicationPause(true); break;
-          case SDL_WINDOWEVENT_RESTORED: engine.NotifyApplicationPause(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: SetPaused(engine, true); break;
+          // Also sent when a maximised window is restored: SetPaused ignores that.
+          case SDL_WINDOWEVENT_RESTORED: SetPaused(engine, false); break;
           default: break;
         }
         break;
-      case SDL_APP_WILLENTERBACKGROUND: engine.NotifyApplicationPause(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: engine.NotifyApplicationPause(false); break;
+      case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
       default: break;
     }
   }
   return keepRunning;
+}
+
+void SdlWindow::SetPaused(Engine& engine, bool paused) {
+  // Minimising on a phone sends both the window and the app event: one call each way.
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine.NotifyApplicationPause(paused);
 }
 
 void SdlWindow::ApplyCursor(bool locked, bool visible) {

@@ -26,10 +26,12 @@ class SdlWindow : public Window {
 
  private:
   SdlWindow() = default;
+  void SetPaused(Engine& engine, bool paused);
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   vec4 clear_{0.1f, 0.12f, 0.16f, 1};
   bool locked_ = false, visible_ = true;
+  bool paused_ = false;
 };
 
 }  // namespace bh
