@@ -20,6 +20,8 @@ void Button::Click() {
       fn();
     } catch (const std::exception& e) {
       Log::Error(std::string("Exception in a button listener: ") + e.what());
+    } catch (...) {
+      Log::Error("Exception in a button listener");
     }
   }
 }

@@ -64,6 +64,8 @@ void Dropdown::Notify() {
       fn(v);
     } catch (const std::exception& e) {
       Log::Error(std::string("Exception in a dropdown listener: ") + e.what());
+    } catch (...) {
+      Log::Error("Exception in a dropdown listener");
     }
   }
 }

@@ -60,13 +60,16 @@ template <class T> T* InParents(GameObject* g) {
 void UiSystem::OnInput() {
   const auto& touches = engine_.input().touches();
   auto sticks = engine_.FindObjectsOfType<Joystick>();
-  for (Joystick* s : sticks) s->Track(touches);
+  // The finger hooks are game code: guarded, and sticks re-checked after each.
+  std::vector<Ref<Joystick>> live(sticks.begin(), sticks.end());
+  for (auto& r : live)
+    if (Joystick* s = r.Get()) engine_.Guard(s, "stick", [&] { s->Track(touches); });
   for (const Touch& t : touches) {
     if (t.phase != TouchPhase::Began) continue;
-    bool owned = std::any_of(sticks.begin(), sticks.end(), [&](Joystick* s) { return s->fingerId() == t.fingerId; });
+    bool owned = std::any_of(live.begin(), live.end(), [&](const Ref<Joystick>& s) { return s && s->fingerId() == t.fingerId; });
     if (owned) continue;
     if (Graphic* g = Raycast(t.position))
-      if (Joystick* s = InParents<Joystick>(g->gameObject())) s->Press(t);
+      if (Joystick* s = InParents<Joystick>(g->gameObject())) engine_.Guard(s, "stick", [&] { s->Press(t); });
   }
 }
 

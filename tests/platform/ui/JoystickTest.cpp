@@ -1,5 +1,6 @@
 // On-screen sticks: finger ownership, directions and the look stick's hooks.
 #include "UiFixture.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FixedJoystick.h"
 #include "platform/ui/FloatingJoystick.h"
@@ -139,6 +140,26 @@ TEST_F(StickTest, DisablingAStickReleasesItsFinger) {
   look->gameObject()->SetActive(false);
   EXPECT_FALSE(moved);
   EXPECT_EQ(look->direction(), vec2(0));
+}
+
+}  // namespace
+}  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+TEST_F(StickTest, ThrowingFingerHookIsLoggedAndTheFrameGoesOn) {
+  look->onFingerProcessed = [] { throw std::runtime_error("hook broke"); };
+  LogCapture cap;
+  Frame([](Input& in) {
+    in.TouchDown(1, vec2(1000, 300));
+    in.TouchDown(2, vec2(200, 200));
+  });
+  EXPECT_TRUE(cap.Contains("hook broke"));
+  EXPECT_TRUE(look->held());
+  EXPECT_EQ(move->fingerId(), 2) << "the other stick still takes its finger";
+  Frame([](Input& in) { in.TouchMove(1, vec2(1040, 300)); });
+  EXPECT_NEAR(look->direction().x, 0.5f, 1e-4f);
 }
 
 }  // namespace
