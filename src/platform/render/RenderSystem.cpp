@@ -94,6 +94,22 @@ bool RenderSystem::EnsureGl() {
   return true;
 }
 
+std::optional<vec2> RenderSystem::ScreenPointOf(const std::string& name) {
+  Camera* cam = Camera::main();
+  if (!cam || cam->targetTexture) return std::nullopt;
+  const vec2 screen = cam->targetSize();
+  for (const auto& o : engine_.objects()) {
+    if (o->name() != name || !o->activeInHierarchy() || o->IsDestroying()) continue;
+    Renderer* r = o->GetComponent<Renderer>();
+    vec3 at = r ? r->bounds().center() : o->transform()->position();
+    vec3 p = cam->WorldToScreenPoint(at);
+    // Behind the camera or off the screen: not something a finger could press.
+    if (p.z <= cam->nearClipPlane || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) continue;
+    return vec2(p);
+  }
+  return std::nullopt;
+}
+
 void RenderSystem::Render() {
   if (!EnsureGl()) return;
   std::vector<Renderer*> renderers;

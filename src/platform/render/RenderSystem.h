@@ -27,6 +27,9 @@ class RenderSystem : public EngineSystem {
   void OnSceneLoaded(const nlohmann::json& sceneSettings) override;
   void LateStep(float dt) override;
   void Render() override;
+  // Where an active object called `name` shows on screen through the main
+  // camera (its drawn bounds' centre), for input scripts' "click NAME".
+  std::optional<vec2> ScreenPointOf(const std::string& name) override;
 
   // Scene look, changeable at run time.
   RenderSettings& settings() { return settings_; }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -135,6 +136,34 @@ TEST_F(HeadlessRenderTest, TexturesFromPixelsKeepTheTopRowFirst) {
   EXPECT_EQ(t->PixelAt(2, 0), 0u);
   EXPECT_EQ(t->GlId(), 0u);  // no context
   EXPECT_EQ(Texture::FromEncoded({1, 2, 3}), nullptr);
+}
+
+TEST_F(HeadlessRenderTest, ScriptClickPressesAWorldObjectWhereItShows) {
+  GameObject* cam = engine->CreateGameObject("Cam");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>();
+  auto place = [&](const char* name, vec3 at) {
+    GameObject* g = engine->CreateGameObject(name);
+    g->transform()->SetPosition(at);
+    g->AddComponent<MeshRenderer>()->mesh = "box";
+  };
+  place("Door", vec3(0, 0, 10));
+  place("Behind", vec3(0, 0, -10));
+  const vec2 centre = engine->screenSize() * 0.5f;
+  auto door = engine->ScreenPointOf("Door");
+  ASSERT_TRUE(door);
+  EXPECT_NEAR(door->x, centre.x, 0.5f);
+  EXPECT_NEAR(door->y, centre.y, 0.5f);
+  EXPECT_FALSE(engine->ScreenPointOf("Behind")) << "behind the camera: nothing to press";
+  EXPECT_FALSE(engine->ScreenPointOf("Nowhere"));
+
+  std::string err;
+  auto script = InputScript::Parse("0 click Door\n", err);
+  ASSERT_TRUE(script) << err;
+  engine->SetInputScript(std::make_unique<InputScript>(std::move(*script)));
+  engine->Step(1.0f / 60);
+  ASSERT_EQ(engine->input().taps().size(), 1u);
+  EXPECT_NEAR(engine->input().taps()[0].x, centre.x, 0.5f);
 }
 
 }  // namespace
