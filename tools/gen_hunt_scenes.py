@@ -130,9 +130,9 @@ def camera(pos=(0, 2, -6), rot=(8, 0, 0), color="#8fa9bf"):
                                                          "backgroundColor": color}}]}
 
 
-def sun():
+def sun(intensity=0.6):
     return {"name": "Sun", "rotation": [48, 32, 0],
-            "components": [{"type": "Light", "fields": {"color": "#fff2dc", "intensity": 0.6}}]}
+            "components": [{"type": "Light", "fields": {"color": "#fff2dc", "intensity": intensity}}]}
 
 
 def state_object():
@@ -147,18 +147,22 @@ def ads(banner=True, inter=True, reward=False, more=False):
         {"type": "GiftNolli"}]}
 
 
-def settings(fog=(18, 70), sky="#9fb8cc"):
-    return {"clear_color": sky, "ambient": "#c4cad6",
+def settings(fog=(18, 70), sky="#9fb8cc", ambient="#c4cad6"):
+    return {"clear_color": sky, "ambient": ambient,
             "fog": {"start": fog[0], "end": fog[1], "color": sky},
             "nav": {"agentRadius": 0.5, "agentHeight": 2.0, "agentClimb": 0.4, "cellSize": 0.25}}
 
 
-def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall"):
-    """Four walls around a rectangle; gaps = [(side, centre, width)] with side
-    in N S E W (N = +z)."""
+def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall", sides="NSEW", post=None):
+    """Walls around a rectangle; gaps = [(side, centre, width)] with side in
+    N S E W (N = +z). Only the corners are closed by overlapping pieces: a
+    piece ends flush with its doorway, so no face lies in the plane of a
+    neighbouring corridor wall. `post` colours a frame on both sides of each
+    doorway so doors read from afar."""
     out = []
-    sides = {"N": (z1, x0, x1, "x"), "S": (z0, x0, x1, "x"), "E": (x1, z0, z1, "z"), "W": (x0, z0, z1, "z")}
-    for side, (fixed, a, b, axis) in sides.items():
+    all_sides = {"N": (z1, x0, x1, "x"), "S": (z0, x0, x1, "x"), "E": (x1, z0, z1, "z"), "W": (x0, z0, z1, "z")}
+    for side in sides:
+        fixed, a, b, axis = all_sides[side]
         cuts = sorted((c - w / 2, c + w / 2) for s, c, w in gaps if s == side)
         start = a
         pieces = []
@@ -169,17 +173,47 @@ def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall"):
         for i, (p0, p1) in enumerate(pieces):
             if p1 - p0 < 0.05:
                 continue
-            mid, length = (p0 + p1) / 2, p1 - p0
+            lo = p0 - (t / 2 if p0 == a else 0)
+            hi = p1 + (t / 2 if p1 == b else 0)
+            mid, length = (lo + hi) / 2, hi - lo
             if axis == "x":
-                pos, size = (mid, h / 2, fixed), (length + t, h, t)
+                pos, size = (mid, h / 2, fixed), (length, h, t)
             else:
-                pos, size = (fixed, h / 2, mid), (t, h, length + t)
+                pos, size = (fixed, h / 2, mid), (t, h, length)
             out.append(box(f"{prefix}{side}{i}", pos, size, color))
+        if post:
+            for j, (c0, c1) in enumerate(cuts):
+                # 5 cm into the doorway: the post's face must not share the
+                # plane of the wall piece's end.
+                for k, edge in enumerate((c0 - 0.175, c1 + 0.175)):
+                    if axis == "x":
+                        pos, size = (edge, (h + 0.2) / 2, fixed), (0.45, h + 0.2, t + 0.3)
+                    else:
+                        pos, size = (fixed, (h + 0.2) / 2, edge), (t + 0.3, h + 0.2, 0.45)
+                    out.append(box(f"{prefix}{side}Door{j}Post{k}", pos, size, post, collider=False))
     return out
 
 
-def floor(name, x0, x1, z0, z1, color):
-    return box(name, ((x0 + x1) / 2, -0.25, (z0 + z1) / 2), (x1 - x0, 0.5, z1 - z0), color)
+def floor(name, x0, x1, z0, z1, color, color2=None, tile=None):
+    """A walkable slab; with `tile` its top is a checkerboard of two tones
+    (one collider, tiles as meshes that only meet at their edges)."""
+    size = (x1 - x0, 0.5, z1 - z0)
+    centre = ((x0 + x1) / 2, -0.25, (z0 + z1) / 2)
+    if not tile:
+        return box(name, centre, size, color)
+    nx, nz = max(1, round(size[0] / tile)), max(1, round(size[2] / tile))
+    tx, tz = size[0] / nx, size[2] / nz
+    tiles = []
+    for i in range(nx):
+        for k in range(nz):
+            tiles.append({"name": f"{name} Tile{i}_{k}",
+                          "position": [x0 + (i + 0.5) * tx - centre[0], 0, z0 + (k + 0.5) * tz - centre[2]],
+                          "scale": [tx, 0.5, tz],
+                          "components": [{"type": "MeshRenderer", "fields": {
+                              "mesh": "box", "materials": [{"color": color if (i + k) % 2 == 0 else color2}]}}]})
+    return {"name": name, "position": list(centre),
+            "components": [{"type": "BoxCollider", "fields": {"size": list(size), "navigationStatic": True}}],
+            "children": tiles}
 
 
 # ---------------------------------------------------------------- sprites
@@ -432,38 +466,61 @@ def lobby_scene():
 
 
 # The hunt's level, laid out along +z so the way to the exit is straight:
-# spawn room, corridor, hall (with side rooms), corridor, exit room.
-FLOOR = "#8a9a5b"
-HALL_FLOOR = "#a3a27a"
+# spawn room, corridor, hall (with side rooms), corridor, exit room. Stone
+# floors in checker tiles (each area its own tone), cream walls, darker
+# corridor walls and dark door frames, so floor, wall and doorway never blend.
+TILE = 3.0
+ROOM_FLOOR = ("#8a93a0", "#7f8895")
+CORRIDOR_FLOOR = ("#6b727e", "#626975")
+HALL_FLOOR = ("#a89c84", "#9c9078")
+SIDE_FLOOR = ("#83926f", "#798865")
+EXIT_FLOOR = ("#7fa07a", "#74956f")
+# Less ambient than the menus' stages: floors lit from above stop washing out
+# and the wall faces turned from the sun stay apart from the lit ones.
+GAME_AMBIENT = "#9ea6b2"
+GAME_SUN = 0.6
 WALL = "#d9c6a5"
 WALL_DARK = "#b98b5e"
+SIDE_WALL = "#cdb38c"
+DOOR = "#5b3f2c"
+
+
+def corridor(name, z0, z1):
+    """A corridor 4 wide along z between two room walls (0.5 thick); its own
+    walls stop at the room walls' faces so none of their faces coincide."""
+    objs = [floor(f"{name}Floor", -2, 2, z0, z1, *CORRIDOR_FLOOR, tile=TILE)]
+    length, mid = z1 - z0 - 0.5, (z0 + z1) / 2
+    objs += [box(f"{name}W", (-2, 1.5, mid), (0.5, 3, length), WALL_DARK),
+             box(f"{name}E", (2, 1.5, mid), (0.5, 3, length), WALL_DARK)]
+    return objs
 
 
 def game_scene():
-    objs = [sun(), {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads(True, True, True),
+    objs = [sun(GAME_SUN), {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads(True, True, True),
             {"name": "Spawn", "position": [0, 0.05, -3]}]
-    objs.append(floor("SpawnFloor", -6, 6, -6, 6, FLOOR))
-    objs += walls(-6, 6, -6, 6, WALL, gaps=[("N", 0, 4)], prefix="SpawnWall")
-    objs.append(floor("CorridorSouthFloor", -2, 2, 6, 18, "#7d8c52"))
-    objs += [box("CorridorSouthW", (-2, 1.5, 12), (0.5, 3, 12), WALL_DARK),
-             box("CorridorSouthE", (2, 1.5, 12), (0.5, 3, 12), WALL_DARK)]
-    objs.append(floor("HallFloor", -14, 14, 18, 42, HALL_FLOOR))
+    objs.append(floor("SpawnFloor", -6, 6, -6, 6, *ROOM_FLOOR, tile=TILE))
+    objs += walls(-6, 6, -6, 6, WALL, gaps=[("N", 0, 4)], prefix="SpawnWall", post=DOOR)
+    objs += corridor("CorridorSouth", 6, 18)
+    objs.append(floor("HallFloor", -14, 14, 18, 42, *HALL_FLOOR, tile=TILE))
     objs += walls(-14, 14, 18, 42, WALL, gaps=[("S", 0, 4), ("N", 0, 4), ("W", 30, 4), ("E", 30, 4)],
-                  prefix="HallWall")
+                  prefix="HallWall", post=DOOR)
     for i, (x, z) in enumerate(((-7, 25), (7, 25), (-7, 35), (7, 35))):
         objs.append(box(f"Pillar{i}", (x, 1.5, z), (2, 3, 2), "#c8553d"))
     for side, x0, x1 in (("West", -26, -14), ("East", 14, 26)):
-        objs.append(floor(f"Room{side}Floor", x0, x1, 24, 36, "#94a86a"))
-        objs += walls(x0, x1, 24, 36, WALL, gaps=[("E" if side == "West" else "W", 30, 4)], prefix=f"Room{side}Wall")
+        objs.append(floor(f"Room{side}Floor", x0, x1, 24, 36, *SIDE_FLOOR, tile=TILE))
+        # The side shared with the hall is the hall's own wall.
+        objs += walls(x0, x1, 24, 36, SIDE_WALL, sides="NSW" if side == "West" else "NSE",
+                      prefix=f"Room{side}Wall")
         cx = (x0 + x1) / 2
         objs.append(box(f"Crate{side}", (cx, 0.75, 33), (1.5, 1.5, 1.5), "#8a5a2b"))
-    objs.append(floor("CorridorNorthFloor", -2, 2, 42, 54, "#7d8c52"))
-    objs += [box("CorridorNorthW", (-2, 1.5, 48), (0.5, 3, 12), WALL_DARK),
-             box("CorridorNorthE", (2, 1.5, 48), (0.5, 3, 12), WALL_DARK)]
-    objs.append(floor("ExitFloor", -6, 6, 54, 64, FLOOR))
-    objs += walls(-6, 6, 54, 64, WALL, gaps=[("S", 0, 4)], prefix="ExitWall")
-    # The exit: a green door in the far wall; walking into it wins the hunt.
-    objs.append(box("ExitDoor", (0, 1.4, 63.7), (3, 2.8, 0.2), "#2f9e44", collider=False))
+    objs += corridor("CorridorNorth", 42, 54)
+    objs.append(floor("ExitFloor", -6, 6, 54, 64, *EXIT_FLOOR, tile=TILE))
+    objs += walls(-6, 6, 54, 64, WALL, gaps=[("S", 0, 4)], prefix="ExitWall", post=DOOR)
+    # The exit: a green door in a white frame in the far wall, a yellow lamp
+    # above it; walking into it wins the hunt.
+    objs.append(box("ExitDoor", (0, 1.4, 63.7), (3, 2.8, 0.2), "#2fbf4f", collider=False))
+    for k, x in enumerate((-1.7, 1.7)):
+        objs.append(box(f"ExitFrame{k}", (x, 1.5, 63.65), (0.4, 3.0, 0.3), "#f2efe6", collider=False))
     objs.append(box("ExitSignal", (0, 3.1, 63.6), (1.2, 0.4, 0.2), "#ffd54a", collider=False))
     objs.append(trigger("ExitRoom", (0, 1.2, 62.5), (4, 2.4, 2.2), [{"type": "EnterRoom",
                                                                      "fields": {"_SceneName": "Win"}}]))
@@ -475,9 +532,12 @@ def game_scene():
     points = [(-10, 22), (10, 22), (-10, 39), (10, 39), (0, 30), (-20, 30), (20, 30), (0, 13), (0, 48)]
     for i, (x, z) in enumerate(points):
         objs.append({"name": f"PatrolPoint{i}", "position": [x, 0, z], "components": [{"type": "ClassPoints0"}]})
-    objs.append({"name": "BlueMonster", "prefab": "Bots/Enemy/BlueMonster", "position": [0, 0, 34],
-                 "rotation": [0, 180, 0]})
-    write("scenes/Game.scene.json", {"settings": settings((22, 70)), "objects": objs})
+    # The monster waits in the hall's far corner, out of sight of the spawn
+    # room, facing the corridor mouth: it notices a player halfway down the
+    # corridor, not the moment the level starts.
+    objs.append({"name": "BlueMonster", "prefab": "Bots/Enemy/BlueMonster", "position": [6, 0, 38],
+                 "rotation": [0, 197, 0]})
+    write("scenes/Game.scene.json", {"settings": settings((22, 70), ambient=GAME_AMBIENT), "objects": objs})
 
 
 def result_scene(name, prefab, sky):

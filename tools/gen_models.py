@@ -72,8 +72,8 @@ def cross(a, b):
 
 
 class MeshBuilder:
-    def __init__(self):
-        self.prims = {s: {"pos": [], "nrm": [], "uv": [], "jnt": [], "idx": []} for s in SLOTS}
+    def __init__(self, slots=SLOTS):
+        self.prims = {s: {"pos": [], "nrm": [], "uv": [], "jnt": [], "idx": []} for s in slots}
 
     def box(self, slot, joint, center, size):
         p = self.prims[slot]
@@ -127,13 +127,13 @@ class GltfWriter:
             f.write("\n")
 
 
-def build(name, skel, boxes, colors, clips):
+def build(name, skel, boxes, colors, clips, slots=SLOTS):
     w = GltfWriter()
-    mesh = MeshBuilder()
+    mesh = MeshBuilder(slots)
     for slot, joint, center, size in boxes:
         mesh.box(slot, skel.index[joint], center, size)
     prims = []
-    for i, slot in enumerate(SLOTS):
+    for i, slot in enumerate(slots):
         p = mesh.prims[slot]
         attrs = {
             "POSITION": w.floats(p["pos"], "VEC3", 3, True, 34962),
@@ -240,10 +240,15 @@ def blue_monster():
         ("body", "ArmR", (-0.64, 1.7, 0), (0.26, 1.9, 0.28)),
         ("body", "Neck", (0, 2.78, 0), (0.3, 0.1, 0.3)),
         ("head", "Head", (0, 3.12, 0), (0.72, 0.6, 0.66)),
-        ("head", "Head", (0, 3.0, 0.34), (0.5, 0.08, 0.04)),    # mouth
+        # A face that reads from across the hall: pale eyes under a brow, a dark grin.
+        ("face", "Head", (0.17, 3.2, 0.345), (0.17, 0.13, 0.04)),
+        ("face", "Head", (-0.17, 3.2, 0.345), (0.17, 0.13, 0.04)),
+        ("head", "Head", (0, 3.31, 0.35), (0.6, 0.07, 0.06)),     # brow
+        ("mouth", "Head", (0, 2.98, 0.345), (0.46, 0.1, 0.04)),
     ]
-    colors = [[0.1, 0.18, 0.6], [0.16, 0.33, 0.85], [0.22, 0.42, 0.95]]
-    build("BlueMonster", s, boxes, colors, character_clips(swing=25, arm_swing=35, bob=0.05, walk_period=1.1))
+    colors = [[0.1, 0.18, 0.6], [0.16, 0.33, 0.85], [0.22, 0.42, 0.95], [1.0, 0.93, 0.55], [0.03, 0.04, 0.12]]
+    build("BlueMonster", s, boxes, colors, character_clips(swing=25, arm_swing=35, bob=0.05, walk_period=1.1),
+          slots=SLOTS + ["face", "mouth"])
 
 
 if __name__ == "__main__":
