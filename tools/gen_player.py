@@ -243,23 +243,25 @@ def skins():
 
 # ---------- control sprites ----------
 
-def sprite(path, size, fn):
-    """fn(dx, dy) in -1..1 (y up) -> (r, g, b, a) for an anti-aliased round icon."""
+def sprite(path, size, fn, height=None):
+    """fn(dx, dy) in -1..1 (y up) -> (r, g, b, a) for an anti-aliased round icon;
+    `height` makes a wide image (a full-screen overlay in the screen's shape)."""
     rows = []
-    for y in range(size):
+    height = height or size
+    for y in range(height):
         row = []
         for x in range(size):
             acc = [0.0] * 4
             for sy in (0.25, 0.75):
                 for sx in (0.25, 0.75):
-                    c = fn((x + sx) / size * 2 - 1, 1 - (y + sy) / size * 2)
+                    c = fn((x + sx) / size * 2 - 1, 1 - (y + sy) / height * 2)
                     acc = [acc[i] + c[i] / 4 for i in range(4)]
             row.append(tuple(int(max(0, min(255, v))) for v in acc))
         rows.append(row)
     raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in rows)
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height, 8, 6, 0, 0, 0))
     data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     full = os.path.join(RES, path + ".png")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -313,9 +315,13 @@ def heart(dx, dy, broken=False):
 
 
 def blood(dx, dy):
-    r = max(abs(dx), abs(dy))
-    a = max(0.0, (r - 0.45) / 0.55) ** 1.5
-    return (150, 0, 0, int(220 * a))
+    # A rounded frame (no hard diagonals in the corners) that runs in a few
+    # drips from the top edge.
+    r = (dx ** 4 + dy ** 4) ** 0.25
+    drip = max(0.0, dy - 0.2) * 0.35 * max(0.0, math.sin(dx * 17 + 1.3)) ** 8
+    blot = 0.03 * math.sin(dx * 9.7 + dy * 5.3) * math.sin(dy * 11.3 - dx * 3.1)
+    a = max(0.0, min(1.0, (r + drip + blot - 0.62) / 0.38)) ** 1.6
+    return (150 - int(50 * a), 0, 0, int(235 * a))
 
 
 def ui_sprites():
@@ -325,7 +331,9 @@ def ui_sprites():
     sprite("UI/Player/icon_setup", 96, gear_icon)
     sprite("UI/Player/heart", 128, heart)
     sprite("UI/Player/heart_broken", 128, lambda x, y: heart(x, y, True))
-    sprite("UI/Player/blood", 128, blood)
+    # Stretched over the whole screen and sampled nearest: big enough that
+    # the steps of its gradient do not show.
+    sprite("UI/Player/blood", 320, blood, height=180)
     print("wrote", os.path.join(RES, "UI", "Player"))
 
 
