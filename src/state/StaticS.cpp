@@ -40,7 +40,11 @@ bh::GameObject* StaticS::_Message(const std::string& _textTmp, float _timeTmp, c
   bh::GameObject* obj = Message::_Spawn("UI/Message", _textTmp, _timeTmp);
   if (!obj || _path.empty()) return obj;
   Message* m = obj->GetComponent<Message>();
-  if (bh::Image* ico = m ? m->_Ico.Get() : nullptr) ico->sprite = FFunc::__LoadSprite(_path);
+  bh::Image* ico = m ? m->_Ico.Get() : nullptr;
+  if (!ico) return obj;
+  ico->sprite = FFunc::__LoadSprite(_path);
+  // The template's icon is see-through while it has nothing to show.
+  if (ico->sprite) ico->color.a = 1;
   return obj;
 }
 

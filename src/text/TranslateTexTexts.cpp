@@ -63,7 +63,7 @@ const Texts kTurkish = {
     "Fiyat", "Yaşamlar", "Hız", "Güç", "Bekleme süresi", "Zıplama", "Satın al", "Uygula", "Seviye", "Oyna",
     "Oyun Bitti", "Ayarlar", "Ana menü", "Oyuna dön", "Birinci şahıs görünümü", "Hassasiyet",
     "Yeterli para yok", "Zafer", "Bu oyunu değerlendir!", "Daha sonra", "Değerlendir", "Eşya bitti",
-    "Eşya zaten kullanımda", "Kalp sayın zaten en fazla", "Jeton", "İzle", "Kapat",
+    "Eşya zaten kullanımda", "Zaten en fazla kalbe sahipsin", "Jeton", "İzle", "Kapat",
     "Ödül almak için videoyu izle!", "Mermi bitti", "Bu eşyaya zaten sahipsin", "Silahlar dolduruluyor",
     "Anahtar gerekli", "Balta gerekli", "Çekiç gerekli", "Oyun Modu", "Hayalet", "Normal", "Zor"};
 

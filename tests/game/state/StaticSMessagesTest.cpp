@@ -25,6 +25,7 @@ TEST_F(StaticSMessagesTest, ScreenMessageWithIconAndTime) {
   EXPECT_FLOAT_EQ(msg->_TimeLeft, 10);
   ASSERT_TRUE(msg->_Ico);
   EXPECT_NE(msg->_Ico->sprite, nullptr);
+  EXPECT_FLOAT_EQ(msg->_Ico->drawColor().a, 1) << "a loaded icon is visible";
   Frames(1);
   EXPECT_EQ(msg->_textTmp->text, "Hello");
   EXPECT_EQ(m->transform()->parent(), StaticS::_Canvas->transform());
@@ -34,6 +35,16 @@ TEST_F(StaticSMessagesTest, EmptyIconPathKeepsTheAuthoredIcon) {
   GameObject* m = StaticS::_Message("Plain", 2, "");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->GetComponent<Message>()->_Ico->sprite, nullptr);
+  EXPECT_FLOAT_EQ(m->GetComponent<Message>()->_Ico->color.a, 0) << "no empty box where the icon would be";
+}
+
+TEST_F(StaticSMessagesTest, IconPathNamingNoSpriteLeavesTheIconEmpty) {
+  GameObject* m = StaticS::_Message("No icon", 2, "Textures/UI/no_such_icon");
+  ASSERT_NE(m, nullptr);
+  Image* ico = m->GetComponent<Message>()->_Ico.Get();
+  ASSERT_NE(ico, nullptr);
+  EXPECT_EQ(ico->sprite, nullptr);
+  EXPECT_FLOAT_EQ(ico->color.a, 0);
 }
 
 TEST_F(StaticSMessagesTest, DialogBubblesUseTheirTemplates) {
