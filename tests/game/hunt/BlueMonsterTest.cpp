@@ -164,5 +164,39 @@ TEST_F(BlueMonsterTest, LastLifeLoadsGameOverFourSecondsLater) {
   EXPECT_EQ(engine->sceneName(), "GameOver");
 }
 
+// The catch asks for an interstitial when the 2 s of recovery are over, the
+// last life included; the ad-loading overlay shows the request was made.
+class BlueMonsterInter : public BlueMonsterTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BlueMonsterInter, CatchAsksForAnInterstitialAfterTwoSeconds) {
+  ADSNolli* ads = OnlineAds();
+  BlueMonster* m = Setup(vec3(0, 0, 2), GetParam());
+  ASSERT_EQ(m->_State, 3);
+  ASSERT_TRUE(ads->_GetStateInterstitial());
+  Seconds(1.9);
+  EXPECT_EQ(CountActive("Load"), 0);
+  Seconds(0.2);
+  EXPECT_EQ(CountActive("Load"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, BlueMonsterInter, ::testing::Values(1, 3));
+
+// Detection does not wait for the patrol points: a player in reach during the
+// first 5 s is caught all the same.
+TEST_F(BlueMonsterTest, CatchesBeforeThePointsAreLoaded) {
+  World([this] { Patrol(vec3(20, 0, 20)); });
+  StaticS::_Lifes = 3;
+  player = Player(vec3(0, 0, -30));
+  player->SetEnabled(false);
+  BlueMonster* m = Monster();
+  Frames(2);
+  ASSERT_EQ(m->_State, -1);
+  player->_SetPosition(m->transform()->position() + vec3(0, 0, 2));
+  Frames(1);
+  EXPECT_EQ(m->_State, 3);
+  EXPECT_EQ(StaticS::_Lifes, 2);
+  EXPECT_TRUE(m->_pointsGo.empty());
+}
+
 }  // namespace
 }  // namespace bh::test

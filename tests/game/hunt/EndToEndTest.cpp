@@ -30,8 +30,9 @@ Outcome Shell(const std::string& cmd) {
 }
 
 Outcome Play(const std::string& script, const std::filesystem::path& save) {
-  return Shell(std::string(BLUEHUNT_EXE) + " --headless --seconds 200 --language English --save-dir " +
-               save.string() + " --input-script " + HUNT_SCRIPTS + "/" + script);
+  // Offline on every machine: no probe page, so no ad covers the run.
+  return Shell(std::string(BLUEHUNT_EXE) + " --headless --seconds 200 --language English --set probe_address= " +
+               "--save-dir " + save.string() + " --input-script " + HUNT_SCRIPTS + "/" + script);
 }
 
 // The scenes in the order they were loaded, a reload of the same scene counted once.

@@ -43,6 +43,9 @@ class HuntTest : public EngineTest {
       return true;
     });
     EngineTest::SetUp();
+    // Offline unless a test says otherwise: whether this machine reaches the
+    // public probe page must not change what the scenes do.
+    engine->settings().Set("probe_address", "");
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -78,6 +81,20 @@ class HuntTest : public EngineTest {
   BlueMonster* Monster(vec3 at = vec3(0)) {
     GameObject* m = engine->Instantiate("Bots/Enemy/BlueMonster", at, quat(1, 0, 0, 0));
     return m ? m->GetComponent<BlueMonster>() : nullptr;
+  }
+  // An ad manager that is online from the start, with an interstitial loaded
+  // by the in-process ad network once the next half second has passed.
+  ADSNolli* OnlineAds() {
+    ADSNolli::_StateInternet = true;
+    auto* ads = Build({{"name", "ADS"}})->AddComponent<ADSNolli>();
+    ads->showInterstitial = true;
+    return ads;
+  }
+  int CountActive(const std::string& name) {
+    int n = 0;
+    for (auto& o : engine->objects())
+      if (o->name() == name && o->activeInHierarchy() && !o->IsDestroying()) ++n;
+    return n;
   }
   void Patrol(vec3 at) { Build({{"name", "Point"}, {"position", {at.x, at.y, at.z}}, {"components", {{{"type", "ClassPoints0"}}}}}); }
   std::vector<std::string> opened;

@@ -62,6 +62,22 @@ TEST_F(DeadZoneTest, LastLifeEndsInGameOver) {
   EXPECT_EQ(engine->sceneName(), "GameOver");
 }
 
+// Every fall asks for an interstitial one frame later, before the lives test.
+class DeadZoneInter : public DeadZoneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DeadZoneInter, FallAsksForAnInterstitial) {
+  ADSNolli* ads = OnlineAds();
+  Seconds(1);
+  ASSERT_TRUE(ads->_GetStateInterstitial());
+  StaticS::_Lifes = GetParam();
+  zone->OnTriggerEnter(PlayerCollider());
+  EXPECT_EQ(CountActive("Load"), 0);
+  Frames(2);
+  EXPECT_EQ(CountActive("Load"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, DeadZoneInter, ::testing::Values(1, 3));
+
 class PanelTest : public HuntTest {
  protected:
   template <class T> T* Open(const std::string& path) {
