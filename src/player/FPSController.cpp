@@ -185,16 +185,17 @@ void FPSController::MoveWASDreset() { StateW = StateS = StateA = StateD = 0; }
 
 void FPSController::FollowCarrier(bool idle) {
   bh::GameObject* anchor = ParentWorld.Get();
-  if (!anchor) return;
   bh::CharacterController* cc = m_CharacterController.Get();
   if (idle) {
+    if (!anchor) return;
     // Standing still the body leaves the world and rides the anchor.
     if (cc) cc->SetEnabled(false);
     transform()->SetPosition(bh::MoveTowards(transform()->position(), anchor->transform()->position(), Dt() * kCarrierPull));
-  } else {
-    if (cc) cc->SetEnabled(true);
-    anchor->transform()->SetPosition(transform()->position());
+    return;
   }
+  // Any input puts the body back into the world, carrier or not.
+  if (cc) cc->SetEnabled(true);
+  if (anchor) anchor->transform()->SetPosition(transform()->position());
 }
 
 float FPSController::VerticalSpeed() {

@@ -68,6 +68,17 @@ TEST_F(ControllerTest, DeadPlayerKeepsLatchesCleared) {
   EXPECT_LT(p->moveDirection.y, 0) << "gravity goes on";
 }
 
+TEST_F(ControllerTest, WalkingSwitchesTheBodyBackOnWithoutACarrier) {
+  FPSController* p = Desktop();
+  ASSERT_FALSE(p->ParentWorld);
+  p->m_CharacterController->SetEnabled(false);
+  Frames(2);
+  EXPECT_FALSE(p->m_CharacterController->enabled()) << "standing still leaves the body alone";
+  Key(bh::Key::W, true);
+  Frames(1);
+  EXPECT_TRUE(p->m_CharacterController->enabled());
+}
+
 TEST_F(ControllerTest, PitchStaysWithinEightyDegrees) {
   FPSController* p = Desktop();
   for (float dy : {5000.0f, -20000.0f}) {
