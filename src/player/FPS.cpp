@@ -8,7 +8,7 @@
 BH_COMPONENT(FPS) { r.Field("fpsText", &FPS::fpsText); }
 
 void FPS::Awake() {
-  // The engine runs unthrottled with vsync off already; 160 fps is only a ceiling there.
+  // The engine takes no frame-rate request (the window keeps its vsync), so the probe only counts.
 }
 
 void FPS::Count(int32_t& cols, float& time, int32_t& out, float dt) {
