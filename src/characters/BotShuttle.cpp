@@ -14,6 +14,19 @@ void BotShuttle::Start() {
   if (!_CheckPath(_PointB)) _State = -1;  // nothing to walk to
 }
 
+bool BotShuttle::StartLeg(bh::NavMeshAgent& agent) {
+  walking_ = agent.SetDestination(toB_ ? _PointB : pointA_);
+  return walking_;
+}
+
+// The agent's destination is the end snapped onto the mesh, so an end on the
+// mesh's eroded rim still counts as reached.
+bool BotShuttle::Arrived(const bh::NavMeshAgent& agent) const {
+  bh::vec3 flat = transform()->position() - agent.destination();
+  flat.y = 0;
+  return glm::length(flat) < kArrive;
+}
+
 void BotShuttle::Update() {
   bh::NavMeshAgent* agent = _NavMeshAgent.Get();
   if (!agent || _State < 0) return;
@@ -22,15 +35,13 @@ void BotShuttle::Update() {
     SetAnimate("idle");
     return;
   }
-  const bh::vec3 target = toB_ ? _PointB : pointA_;
-  bh::vec3 flat = transform()->position() - target;
-  flat.y = 0;
-  if (glm::length(flat) < 0.3f) {
+  if (!walking_ && !StartLeg(*agent)) return;  // the mesh may not be ready yet
+  if (Arrived(*agent)) {
     toB_ = !toB_;
+    walking_ = false;
     wait_ = _PauseTime;
     SetAnimate("idle");
     return;
   }
-  if (glm::distance(agent->destination(), target) > 0.01f || !agent->hasPath()) agent->SetDestination(target);
   SetAnimate("walk");
 }

@@ -8,11 +8,18 @@ class BotShuttle : public Bots {
   bh::vec3 _PointB{0};
   float _PauseTime = 1;
 
+  static constexpr float kArrive = 0.3f;
+
   void Start() override;
   void Update() override;
 
  private:
+  // Heads for the current end; false when it lies off the mesh.
+  bool StartLeg(bh::NavMeshAgent& agent);
+  bool Arrived(const bh::NavMeshAgent& agent) const;
+
   bh::vec3 pointA_{0};
   bool toB_ = true;
+  bool walking_ = false;
   float wait_ = 0;
 };
