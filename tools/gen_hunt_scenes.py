@@ -312,7 +312,7 @@ def menu_canvas():
                children=[icon("ShopIcon", "UI/Hunt/shirt", 64)]),
         button("VideoButton", rect((0.5, 0.5), (110, -145), (200, 90)), DANGER, "root", "MainController._Youtube",
                "\u25b6", 44),
-        button("PrivacyButton", rect((0, 0), (70, 60), (96, 80)), MUTED, "root", "MainController._Policy",
+        button("PrivacyButton", rect((0, 0), (70, 100), (96, 80)), MUTED, "root", "MainController._Policy",
                children=[icon("PrivacyIcon", "UI/Hunt/shield", 52)]),
     ], oid="panel")
     root = canvas("CanvasMenu", 5, [{"type": "MainController", "fields": {"_Canvas": {"ref": "panel"}}}], [panel])

@@ -100,6 +100,7 @@ GameObject* Dropdown::AddItem(Transform* parent, int index, float top, vec2 size
   if (Text* c = caption()) {
     text->font = c->font;
     text->color = c->color;
+    text->alignment = c->alignment;  // options line up with the closed box, whatever the script's direction
   }
   return item;
 }

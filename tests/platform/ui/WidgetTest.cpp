@@ -158,6 +158,7 @@ TEST_F(UiTest, DropdownOpensSelectsAndCloses) {
   dd->gameObject()->AddComponent<Image>();
   auto* caption = MakeElement<Text>(dd->gameObject(), "Caption", vec2(150, 30), vec2(280, 60));
   caption->raycastTarget = false;
+  caption->alignment = TextAnchor::MiddleCenter;
   dd->options = {"Ghost", "Normal", "Hard"};
   dd->SetValueWithoutNotify(1);
   EXPECT_EQ(caption->text, "Normal");
@@ -169,6 +170,10 @@ TEST_F(UiTest, DropdownOpensSelectsAndCloses) {
   auto hard = engine->ScreenPointOf("Item 2: Hard");
   ASSERT_TRUE(hard.has_value());
   EXPECT_NEAR(hard->y, 470 - 60 * 2.5f, 0.01f);
+  // Options line up like the closed box (a centred caption reads right in any script direction).
+  GameObject* hardItem = engine->Find("Item 2: Hard");
+  ASSERT_NE(hardItem, nullptr);
+  EXPECT_EQ(hardItem->GetComponentInChildren<Text>()->alignment, TextAnchor::MiddleCenter);
   Click(*hard);
   EXPECT_FALSE(dd->expanded());
   EXPECT_EQ(dd->value, 2);
