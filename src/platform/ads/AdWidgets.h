@@ -23,13 +23,16 @@ class AdWidgets {
 
  private:
   void EnsureBuilt();
+  void FitFullScreen();
+  float Scale() const;
+  int Scaled(int size) const;
   GameObject* Box(const std::string& name, GameObject* parent, vec4 colour);
   Text* Label(GameObject* parent, const std::string& text, int size);
   static void Place(GameObject* o, const AdRect& r);
 
   Engine& engine_;
-  Ref<GameObject> canvas_, fullScreen_, close_;
-  Ref<Text> headline_, countdown_;
+  Ref<GameObject> canvas_, bannersRoot_, fullScreen_, close_, countdownBox_;
+  Ref<Text> headline_, countdown_, closeLabel_;
   std::vector<Ref<GameObject>> banners_;
 };
 
