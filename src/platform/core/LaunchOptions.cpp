@@ -103,6 +103,11 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
     o.command.push_back(a);
   }
   if (o.frames && o.seconds) { error = "--frames and --seconds exclude each other"; return std::nullopt; }
+  if (!o.screenshot.empty() && o.frames && *o.frames < o.screenshotFrame) {
+    error = "--at-frame " + std::to_string(o.screenshotFrame) + " comes after the last frame (--frames " +
+            std::to_string(*o.frames) + ")";
+    return std::nullopt;
+  }
   return o;
 }
 

@@ -41,7 +41,10 @@ bool Resources::IsSafePath(const std::string& path) {
 std::optional<fs::path> Resources::Resolve(const std::string& path, const std::string& prefix,
                                            const std::string& suffix) const {
   if (!IsSafePath(path)) return std::nullopt;
-  fs::path full = fs::weakly_canonical(root_ / (prefix + path + suffix));
+  // A name the file system refuses (too long, say) is missing, not a crash.
+  std::error_code ec;
+  fs::path full = fs::weakly_canonical(root_ / (prefix + path + suffix), ec);
+  if (ec) return std::nullopt;
   // Symbolic links may still lead out; the canonical path must stay under the root.
   auto rel = full.lexically_relative(root_);
   if (rel.empty() || *rel.begin() == "..") return std::nullopt;

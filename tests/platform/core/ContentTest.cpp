@@ -190,6 +190,9 @@ TEST_F(Content, PathChecksRefuseAnythingOutsideResources) {
   EXPECT_EQ(cap.Count("Missing resource \"../outside\""), 1) << "logged once";
   std::filesystem::create_symlink("/etc", res.dir() / "etc_link");
   EXPECT_FALSE(engine->resources().Resolve("etc_link/passwd").has_value()) << "links out are refused too";
+  const std::string tooLong(400, 'a');
+  EXPECT_EQ(engine->resources().Load<Prefab>(tooLong), nullptr) << "a name the file system refuses is missing";
+  EXPECT_FALSE(engine->resources().Exists(tooLong + "/x"));
 }
 
 TEST_F(Content, AsyncLoadCompletesOnALaterFrame) {

@@ -49,6 +49,7 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
       {{"--frames", "5", "--seconds", "2"}, "exclude"},
       {{"--frames", "1\n2"}, "bad value"},
       {{"--bo\ngus"}, "unknown option"},
+      {{"--screenshot", "a.png", "--at-frame", "30", "--frames", "10"}, "after the last frame"},
   };
   for (auto& c : cases) {
     std::string err;
