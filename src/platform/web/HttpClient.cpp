@@ -1,6 +1,7 @@
 #include "platform/web/HttpClient.h"
 
 #include <cmath>
+#include <system_error>
 
 #include <curl/curl.h>
 
@@ -92,12 +93,18 @@ long long HttpClient::Get(const std::string& url, double timeoutSeconds, Callbac
   req->frame = frame;
   Request* r = req.get();
   requests_[id] = std::move(req);
-  r->worker = std::thread([this, r, url, timeoutSeconds] {
-    HttpResult res = Fetch(url, timeoutSeconds);
-    std::lock_guard lock(mutex_);
-    r->result = std::move(res);
+  try {
+    r->worker = std::thread([this, r, url, timeoutSeconds] {
+      HttpResult res = Fetch(url, timeoutSeconds);
+      std::lock_guard lock(mutex_);
+      r->result = std::move(res);
+      r->done = true;
+    });
+  } catch (const std::system_error& e) {
+    // Out of threads: the request fails like any other, in a later frame.
+    r->result.error = std::string("cannot start a worker: ") + e.what();
     r->done = true;
-  });
+  }
   return id;
 }
 
@@ -122,7 +129,7 @@ void HttpClient::Pump(long long frame) {
   }
   // Callbacks may start new requests, so they run outside the lock.
   for (auto& r : finished) {
-    r->worker.join();
+    if (r->worker.joinable()) r->worker.join();
     if (!r->cancelled && r->callback) r->callback(r->result);
   }
 }
