@@ -1,5 +1,7 @@
 #include "state/LoadSaveClass.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/core/Log.h"
@@ -67,6 +69,11 @@ void LoadSaveClass::ReadNumbers() {
   StaticS::_LevelPlayer = SPlayerPrefs::GetInt("_LevelPlayer", 0);
   StaticS::_Money = SPlayerPrefs::GetInt("_Money", 0);
   StaticS::_Setup_Sensitivity = SPlayerPrefs::GetFloat("_Setup_Sensitivity", 1.0f);
+  // A tampered file could hold NaN or infinity, which would spin the view away for good.
+  if (!std::isfinite(StaticS::_Setup_Sensitivity)) {
+    bh::Log::Error("Saved _Setup_Sensitivity is not a number; using 1");
+    StaticS::_Setup_Sensitivity = 1.0f;
+  }
   StaticS::_Setup_FPS_view = SPlayerPrefs::GetInt("_Setup_FPS_view", 0);
 }
 

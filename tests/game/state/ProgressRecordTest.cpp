@@ -164,6 +164,20 @@ TEST_F(ProgressRecordTest, UnreadableEntriesAreSkippedAndTheRestLoads) {
   EXPECT_EQ(StaticS::_Money, 5);
 }
 
+TEST_F(ProgressRecordTest, SensitivityThatIsNotANumberFallsBackToOne) {
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    SaveRecord r = FullRecord(5);
+    r.Set("_Setup_Sensitivity", bad);
+    Store(r);
+    StaticS::initialization = false;
+    LogCapture log;
+    StartInMatch();
+    EXPECT_FLOAT_EQ(StaticS::_Setup_Sensitivity, 1.0f);
+    EXPECT_EQ(log.Count("Saved _Setup_Sensitivity is not a number"), 1);
+    EXPECT_EQ(StaticS::_Money, 5) << "the rest of the record still loads";
+  }
+}
+
 TEST_F(ProgressRecordTest, TamperedSkinPathsNeverLeaveTheResources) {
   SaveRecord r = FullRecord(5);
   r.Set("_PrefabPlayer", "../../../etc/passwd");
