@@ -36,8 +36,12 @@ TEST_F(PlayerLevelTest, PlayerRidesTheFerryStandingStill) {
 
 TEST_F(PlayerLevelTest, CanopyOverTheStartTurnsTheViewToFirstPerson) {
   ASSERT_NE(Load("mobile"), nullptr);
-  Seconds(2.5);
-  EXPECT_EQ(MainCameraCollider::_State, 1);
+  bool first = false;
+  for (int i = 0; i < 120 && !first; ++i) {
+    Frames(1);
+    first = MainCameraCollider::_State == 1;
+  }
+  EXPECT_TRUE(first) << "the probe meets the canopy near the start";
 }
 
 TEST_F(PlayerLevelTest, WalkerShuttlesBetweenItsPoints) {
