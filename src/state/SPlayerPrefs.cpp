@@ -13,8 +13,12 @@ void SPlayerPrefs::_Setup() {
   }
   initialization = true;
   const bh::Settings& s = engine->settings();
-  settings.emplace(engine->saveDir() / s.GetString("save_file", kFileName),
-                   s.GetString("save_password", kDefaultPassword));
+  // The password is a build setting only; without it nothing is read or written.
+  if (s.GetString("save_password").empty()) {
+    bh::Log::Error("SPlayerPrefs: the setting save_password is missing; progress is not saved");
+    return;
+  }
+  settings.emplace(bh::SaveFile::FromSettings(s, engine->saveDir()));
 }
 
 template <class T, class Load>

@@ -11,7 +11,6 @@
 class SPlayerPrefs {
  public:
   static constexpr const char* kFileName = "SaveFile.es3";
-  static constexpr const char* kDefaultPassword = "kelp42zq";
 
   static inline std::optional<bh::SaveFile> settings;
   static inline bool initialization = false;
