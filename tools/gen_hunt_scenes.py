@@ -195,25 +195,22 @@ def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall", sides="NS
 
 
 def floor(name, x0, x1, z0, z1, color, color2=None, tile=None):
-    """A walkable slab; with `tile` its top is a checkerboard of two tones
-    (one collider, tiles as meshes that only meet at their edges)."""
+    """A walkable slab; with `tile` its top shows a checkerboard of two tones
+    of about that cell size: a texture one pixel a cell, sampled nearest, so
+    the whole floor stays one draw."""
     size = (x1 - x0, 0.5, z1 - z0)
-    centre = ((x0 + x1) / 2, -0.25, (z0 + z1) / 2)
-    if not tile:
-        return box(name, centre, size, color)
-    nx, nz = max(1, round(size[0] / tile)), max(1, round(size[2] / tile))
-    tx, tz = size[0] / nx, size[2] / nz
-    tiles = []
-    for i in range(nx):
-        for k in range(nz):
-            tiles.append({"name": f"{name} Tile{i}_{k}",
-                          "position": [x0 + (i + 0.5) * tx - centre[0], 0, z0 + (k + 0.5) * tz - centre[2]],
-                          "scale": [tx, 0.5, tz],
-                          "components": [{"type": "MeshRenderer", "fields": {
-                              "mesh": "box", "materials": [{"color": color if (i + k) % 2 == 0 else color2}]}}]})
-    return {"name": name, "position": list(centre),
-            "components": [{"type": "BoxCollider", "fields": {"size": list(size), "navigationStatic": True}}],
-            "children": tiles}
+    o = box(name, ((x0 + x1) / 2, -0.25, (z0 + z1) / 2), size, color)
+    if tile:
+        nx, nz = max(1, round(size[0] / tile)), max(1, round(size[2] / tile))
+        tones = [hex_rgba(color), hex_rgba(color2)]
+        path = f"Textures/Hunt/{name}"
+        write_png(path + ".png", nx, nz, lambda x, y: tones[(x + y) % 2])
+        o["children"][0]["components"][0]["fields"]["materials"] = [{"color": "#ffffff", "texture": path}]
+    return o
+
+
+def hex_rgba(h):
+    return (int(h[1:3], 16), int(h[3:5], 16), int(h[5:7], 16), 255)
 
 
 # ---------------------------------------------------------------- sprites
