@@ -450,8 +450,11 @@ def lobby_scene():
     # Two doorways into the other modes, each a coloured alcove with a room trigger.
     for side, x, scene, color in (("W", -14, "GameBrumbo", "#e07b39"), ("E", 14, "GameMonster", "#9c4dcc")):
         objs.append(floor(f"Alcove{side}Floor", x - 2, x + 2, -2, 2, color))
-        objs += walls(x - 2, x + 2, -2, 2, color, gaps=[("E" if side == "W" else "W", 0, 4)],
-                      prefix=f"Alcove{side}Wall")
+        # Open on the lobby side; the side walls stop at the lobby wall's
+        # outer face instead of running into it face to face.
+        inner = 0.5 if side == "W" else -0.5
+        x0, x1 = (x - 2, x + 2 - inner) if side == "W" else (x - 2 - inner, x + 2)
+        objs += walls(x0, x1, -2, 2, color, sides="NSW" if side == "W" else "NSE", prefix=f"Alcove{side}Wall")
         objs.append(trigger(f"Room{scene}", (x, 1.2, 0), (3, 2.4, 3),
                             [{"type": "EnterRoom", "fields": {"_SceneName": scene}}]))
     # The difficulty stand around the spawn: its panel shows while the player stands on it.
