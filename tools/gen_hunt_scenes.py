@@ -147,10 +147,10 @@ def ads(banner=True, inter=True, reward=False, more=False):
         {"type": "GiftNolli"}]}
 
 
-def settings(fog=(18, 70), sky="#9fb8cc", ambient="#c4cad6"):
+def settings(fog=(18, 70), sky="#9fb8cc", ambient="#c4cad6", agent_radius=0.5):
     return {"clear_color": sky, "ambient": ambient,
             "fog": {"start": fog[0], "end": fog[1], "color": sky},
-            "nav": {"agentRadius": 0.5, "agentHeight": 2.0, "agentClimb": 0.4, "cellSize": 0.25}}
+            "nav": {"agentRadius": agent_radius, "agentHeight": 2.0, "agentClimb": 0.4, "cellSize": 0.25}}
 
 
 def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall", sides="NSEW", post=None):
@@ -478,6 +478,9 @@ EXIT_FLOOR = ("#7fa07a", "#74956f")
 # Less ambient than the menus' stages: floors lit from above stop washing out
 # and the wall faces turned from the sun stay apart from the lit ones.
 GAME_AMBIENT = "#9ea6b2"
+# The player's and the catch camera's sky: far walls fade into it, not into a
+# greyer blue.
+PLAYER_SKY = "#9fc2dc"
 GAME_SUN = 0.6
 WALL = "#d9c6a5"
 WALL_DARK = "#b98b5e"
@@ -537,7 +540,10 @@ def game_scene():
     # corridor, not the moment the level starts.
     objs.append({"name": "BlueMonster", "prefab": "Bots/Enemy/BlueMonster", "position": [6, 0, 38],
                  "rotation": [0, 197, 0]})
-    write("scenes/Game.scene.json", {"settings": settings((22, 70), ambient=GAME_AMBIENT), "objects": objs})
+    # The monster's arms reach 0.77 from its middle: paths keep that far from
+    # walls and pillars so they never pass through them at corners.
+    write("scenes/Game.scene.json", {"settings": settings((22, 70), PLAYER_SKY, GAME_AMBIENT, agent_radius=0.8),
+                                     "objects": objs})
 
 
 def result_scene(name, prefab, sky):
