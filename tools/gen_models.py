@@ -212,19 +212,27 @@ def character_clips(swing=30.0, arm_swing=25.0, bob=0.03, walk_period=0.8):
     return clips
 
 
+def character_skeleton():
+    return Skeleton(hip_y=0.9, leg_x=0.14, shoulder_x=0.38, shoulder_y=1.52, neck_y=1.58)
+
+
+# The blocky person shared by the demo character and the player: (slot, joint, centre, size).
+CHARACTER_BOXES = [
+    ("legs", "Hips", (0, 0.92, 0), (0.52, 0.16, 0.3)),
+    ("legs", "LegL", (0.14, 0.45, 0), (0.23, 0.9, 0.27)),
+    ("legs", "LegR", (-0.14, 0.45, 0), (0.23, 0.9, 0.27)),
+    ("body", "Spine", (0, 1.27, 0), (0.56, 0.62, 0.32)),
+    ("body", "ArmL", (0.39, 1.21, 0), (0.2, 0.68, 0.22)),
+    ("body", "ArmR", (-0.39, 1.21, 0), (0.2, 0.68, 0.22)),
+    ("body", "Neck", (0, 1.61, 0), (0.2, 0.08, 0.2)),
+    ("head", "Head", (0, 1.86, 0), (0.44, 0.44, 0.44)),
+    ("head", "Head", (0, 1.84, 0.23), (0.12, 0.1, 0.04)),  # nose: shows which way the head faces
+]
+
+
 def blocky_character():
-    s = Skeleton(hip_y=0.9, leg_x=0.14, shoulder_x=0.38, shoulder_y=1.52, neck_y=1.58)
-    boxes = [
-        ("legs", "Hips", (0, 0.92, 0), (0.52, 0.16, 0.3)),
-        ("legs", "LegL", (0.14, 0.45, 0), (0.23, 0.9, 0.27)),
-        ("legs", "LegR", (-0.14, 0.45, 0), (0.23, 0.9, 0.27)),
-        ("body", "Spine", (0, 1.27, 0), (0.56, 0.62, 0.32)),
-        ("body", "ArmL", (0.39, 1.21, 0), (0.2, 0.68, 0.22)),
-        ("body", "ArmR", (-0.39, 1.21, 0), (0.2, 0.68, 0.22)),
-        ("body", "Neck", (0, 1.61, 0), (0.2, 0.08, 0.2)),
-        ("head", "Head", (0, 1.86, 0), (0.44, 0.44, 0.44)),
-        ("head", "Head", (0, 1.84, 0.23), (0.12, 0.1, 0.04)),  # nose: shows which way the head faces
-    ]
+    s = character_skeleton()
+    boxes = CHARACTER_BOXES
     colors = [[0.16, 0.22, 0.45], [0.9, 0.35, 0.2], [0.95, 0.78, 0.62]]
     build("Character", s, boxes, colors, character_clips())
 

@@ -61,19 +61,9 @@ class AtlasMeshBuilder(gen_models.MeshBuilder):
 
 
 def player_model():
-    s = gen_models.Skeleton(hip_y=0.9, leg_x=0.14, shoulder_x=0.38, shoulder_y=1.52, neck_y=1.58)
+    s = gen_models.character_skeleton()
     AtlasMeshBuilder.joint_names = [j[0] for j in s.joints]
-    boxes = [
-        ("legs", "Hips", (0, 0.92, 0), (0.52, 0.16, 0.3)),
-        ("legs", "LegL", (0.14, 0.45, 0), (0.23, 0.9, 0.27)),
-        ("legs", "LegR", (-0.14, 0.45, 0), (0.23, 0.9, 0.27)),
-        ("body", "Spine", (0, 1.27, 0), (0.56, 0.62, 0.32)),
-        ("body", "ArmL", (0.39, 1.21, 0), (0.2, 0.68, 0.22)),
-        ("body", "ArmR", (-0.39, 1.21, 0), (0.2, 0.68, 0.22)),
-        ("body", "Neck", (0, 1.61, 0), (0.2, 0.08, 0.2)),
-        ("head", "Head", (0, 1.86, 0), (0.44, 0.44, 0.44)),
-        ("head", "Head", (0, 1.84, 0.23), (0.12, 0.1, 0.04)),
-    ]
+    boxes = gen_models.CHARACTER_BOXES
     colors = [[0.8, 0.8, 0.8]] * 3
     saved_out, saved_builder = gen_models.OUT, gen_models.MeshBuilder
     gen_models.OUT = os.path.join(RES, "Models")
