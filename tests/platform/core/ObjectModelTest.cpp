@@ -16,6 +16,14 @@ struct Thrower : Component {
   }
 };
 
+// Destroys the next object from its own OnDestroy.
+struct Chain : Component {
+  Ref<GameObject> next;
+  void OnDestroy() override {
+    if (next) gameObject()->engine().Destroy(next.Get());
+  }
+};
+
 struct Counter : Component {
   int updates = 0;
   void Update() override { ++updates; }
@@ -135,12 +143,6 @@ TEST_F(ObjectModel, ExceptionInHookIsLoggedAndFrameGoesOn) {
 }
 
 TEST_F(ObjectModel, OnDestroyMayDestroyOthers) {
-  struct Chain : Component {
-    Ref<GameObject> next;
-    void OnDestroy() override {
-      if (next) gameObject()->engine().Destroy(next.Get());
-    }
-  };
   GameObject* a = engine->CreateGameObject("a");
   GameObject* b = engine->CreateGameObject("b");
   a->AddComponent<Chain>()->next = b;
@@ -151,12 +153,6 @@ TEST_F(ObjectModel, OnDestroyMayDestroyOthers) {
 }
 
 TEST_F(ObjectModel, ObjectsDestroyedFromOnDestroyGetTheirOwnOnDestroy) {
-  struct Chain : Component {
-    Ref<GameObject> next;
-    void OnDestroy() override {
-      if (next) gameObject()->engine().Destroy(next.Get());
-    }
-  };
   GameObject* a = engine->CreateGameObject("a");
   GameObject* b = engine->CreateGameObject("b");
   GameObject* c = engine->CreateGameObject("c");
