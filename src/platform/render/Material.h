@@ -22,7 +22,7 @@ class Material : public Resource {
   vec4 color{1, 1, 1, 1};
   std::shared_ptr<Texture> texture;
   bool transparent = false;  // alpha blended, drawn after opaque geometry
-  bool unlit = false;        // colour as is: no light, no fog
+  bool unlit = false;        // colour as is, no light (fog still applies)
   std::string name;
 };
 
