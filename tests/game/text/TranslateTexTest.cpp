@@ -18,6 +18,13 @@ class TextTablesTest : public bh::test::EngineTest {
     textreset::ResetTables();
     EngineTest::TearDown();
   }
+  // The main table built afresh with a language override.
+  static const std::vector<std::string>& MainTableIn(const std::string& language) {
+    textreset::ResetTables();
+    StaticS::_Language = language;
+    TranslateTex::InitializationRun();
+    return TranslateTex::_TranslateTex;
+  }
   // Starts the two table components the way the global state object does.
   void StartTableComponents() {
     auto* obj = engine->CreateGameObject("Tables");
@@ -96,10 +103,7 @@ const TellingRows kTellingRows[] = {
 TEST_F(TextTablesTest, TellingRowsOfEveryLanguage) {
   for (const auto& row : kTellingRows) {
     SCOPED_TRACE(row.language);
-    textreset::ResetTables();
-    StaticS::_Language = row.language;
-    TranslateTex::InitializationRun();
-    const auto& t = TranslateTex::_TranslateTex;
+    const auto& t = MainTableIn(row.language);
     EXPECT_EQ(t[0], row.id0);
     EXPECT_EQ(t[1], row.id1);
     EXPECT_EQ(t[10], row.id10);
@@ -111,10 +115,7 @@ TEST_F(TextTablesTest, TellingRowsOfEveryLanguage) {
 TEST_F(TextTablesTest, EveryLanguageFillsIds0To37AndLeavesTheRestEmpty) {
   for (const auto& row : kTellingRows) {
     SCOPED_TRACE(row.language);
-    textreset::ResetTables();
-    StaticS::_Language = row.language;
-    TranslateTex::InitializationRun();
-    const auto& t = TranslateTex::_TranslateTex;
+    const auto& t = MainTableIn(row.language);
     ASSERT_EQ(t.size(), 101u);
     for (int id = 0; id < 38; ++id) {
       EXPECT_FALSE(t[id].empty()) << "id " << id;
