@@ -1,4 +1,5 @@
 #include "ads/ADSNolli.h"
+#include "platform/core/SharedState.h"
 
 #include "ads/ADSadmob.h"
 #include "ads/ADSyandex.h"
@@ -12,6 +13,14 @@
 #include "flow/OverlayCanvas.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebSystem.h"
+
+BH_SHARED_STATE(ADSNolli) {
+  r.Field(ADSNolli::instance)
+      .Field(ADSNolli::_StateInternet)
+      .Field(ADSNolli::_LoadingDestroy)
+      .Field(ADSNolli::RewardNumber)
+      .Field(ADSNolli::RewardDesc);
+}
 
 BH_COMPONENT(ADSNolli) {
   r.Field("showBanner", &ADSNolli::showBanner)
@@ -46,12 +55,12 @@ void ADSNolli::RequestReward() {
 void ADSNolli::Start() {
   instance = this;
   if (_StateInternet) Initialization();
-  else CheckInternet(gameObject()->engine().settings().GetString("probe_address"));
+  else CheckInternet(engine().settings().GetString("probe_address"));
   if (cheaterLoading) _CreateCheatingCanvas();
 }
 
 void ADSNolli::CheckInternet(const std::string& uri) {
-  bh::WebSystem* web = bh::WebSystem::Of(gameObject()->engine());
+  bh::WebSystem* web = bh::WebSystem::Of(engine());
   if (!web) {
     bh::Log::Error("ADSNolli: no web service, ads stay off");
     return;
@@ -146,7 +155,7 @@ void ADSNolli::OnApplicationPause(bool paused) { _AppPause = paused; }
 
 void ADSNolli::OnDestroy() {
   if (probe_) {
-    if (bh::WebSystem* web = bh::WebSystem::Of(gameObject()->engine())) web->Cancel(probe_);
+    if (bh::WebSystem* web = bh::WebSystem::Of(engine())) web->Cancel(probe_);
     probe_ = 0;
   }
   if (ready()) _ClassAD->_OnDestroyADS();

@@ -2,4 +2,4 @@
 
 #include "platform/core/ComponentRegistry.h"
 
-BH_COMPONENT(ADSadmob) { r.Base("ClassAD"); }
+BH_COMPONENT(ADSadmob) { r.Inherit<ClassAD>(); }

@@ -8,13 +8,13 @@
 #include "state/Personal.h"
 #include "flow/Policy.h"
 
-BH_COMPONENT(ADSyandex) { r.Base("ClassAD"); }
+BH_COMPONENT(ADSyandex) { r.Inherit<ClassAD>(); }
 
 namespace {
 void Info(const std::string& line) { bh::Log::Info(line); }
 }  // namespace
 
-bh::AdNetwork* ADSyandex::network() const { return bh::AdsSystem::NetworkOf(gameObject()->engine()); }
+bh::AdNetwork* ADSyandex::network() const { return bh::AdsSystem::NetworkOf(engine()); }
 
 void ADSyandex::Start() {
   bh::AdNetwork* net = network();
@@ -22,7 +22,7 @@ void ADSyandex::Start() {
     bh::Log::Error("ADSyandex: no ad network in this build");
     return;
   }
-  Personal::_Setup(gameObject()->engine().settings());
+  Personal::_Setup(engine().settings());
   net->SetUserConsent(Policy::_Policy == 0);
   if (showBanner) RequestBanner();
   if (showInterstitial) RequestInterstitial();
@@ -33,7 +33,7 @@ void ADSyandex::OnDestroy() { _OnDestroyADS(); }
 
 int ADSyandex::GetScreenWidthDp() {
   bh::AdNetwork* net = network();
-  int pixels = static_cast<int>(gameObject()->engine().screenSize().x);
+  int pixels = static_cast<int>(engine().screenSize().x);
   return net ? net->PixelsToDp(pixels) : pixels;
 }
 

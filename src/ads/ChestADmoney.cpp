@@ -19,11 +19,11 @@ void ChestADmoney::OnTriggerEnter(bh::Collider& other) {
 }
 
 void ChestADmoney::OpenOffer() {
-  bh::GameObject* panel = gameObject()->engine().Instantiate(kPanelPath);
+  bh::GameObject* panel = engine().Instantiate(kPanelPath);
   CanvasReward* offer = panel ? panel->GetComponentInChildren<CanvasReward>(true) : nullptr;
   if (!offer) {
     bh::Log::Error(std::string("ChestADmoney: no CanvasReward in ") + kPanelPath);
-    if (panel) gameObject()->engine().Destroy(panel);
+    if (panel) engine().Destroy(panel);
     return;
   }
   offer->_GameObject = gameObject();

@@ -4,7 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 
 BH_COMPONENT(DestroyAD) {
-  r.Base("OverlayTimer").Field("_TimerLeft2", &DestroyAD::_TimerLeft2);
+  r.Inherit<OverlayTimer>().Field("_TimerLeft2", &DestroyAD::_TimerLeft2);
 }
 
 void DestroyAD::Update() {

@@ -3,7 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 
 BH_COMPONENT(DestroyADsimple) {
-  r.Base("OverlayTimer");
+  r.Inherit<OverlayTimer>();
 }
 
 void DestroyADsimple::Update() {

@@ -4,7 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 
 BH_COMPONENT(DestroyLoadingInter) {
-  r.Base("OverlayTimer").Field("_TimeLife", &DestroyLoadingInter::_TimeLife);
+  r.Inherit<OverlayTimer>().Field("_TimeLife", &DestroyLoadingInter::_TimeLife);
 }
 
 void DestroyLoadingInter::Update() {

@@ -1,10 +1,15 @@
 #include "ads/GiftNolli.h"
+#include "platform/core/SharedState.h"
 
 #include "ads/ADSNolli.h"
 #include "ads/RewardTexts.h"
 #include "platform/core/ComponentRegistry.h"
 #include "state/EventManager.h"
 #include "state/StaticS.h"
+
+BH_SHARED_STATE(GiftNolli) {
+  r.Field(GiftNolli::instance);
+}
 
 BH_COMPONENT(GiftNolli) {}
 

@@ -6,7 +6,7 @@
 BH_COMPONENT(OverlayTimer) { r.Field("_TimeLeft", &OverlayTimer::_TimeLeft); }
 
 float OverlayTimer::Tick() {
-  float dt = gameObject()->engine().time().deltaTime;
+  float dt = engine().time().deltaTime;
   _TimeLeft -= dt;
   return dt;
 }

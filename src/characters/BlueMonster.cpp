@@ -12,7 +12,7 @@
 #include "state/StaticS.h"
 
 BH_COMPONENT(BlueMonster) {
-  r.Base("Bots")
+  r.Inherit<Bots>()
       .Field("_pointsGo", &BlueMonster::_pointsGo)
       .Field("_distanceSee", &BlueMonster::_distanceSee)
       .Field("_DeadCameraPos", &BlueMonster::_DeadCameraPos)
@@ -47,7 +47,7 @@ void BlueMonster::Start() {
 
 bh::Coroutine BlueMonster::LoadPoints() {
   co_await bh::Wait(kPointLoadDelay);
-  for (ClassPoints0* p : gameObject()->engine().FindObjectsOfType<ClassPoints0>()) _pointsGo.emplace_back(p);
+  for (ClassPoints0* p : engine().FindObjectsOfType<ClassPoints0>()) _pointsGo.emplace_back(p);
   _State = 0;
 }
 
@@ -72,7 +72,7 @@ bool BlueMonster::SeesPlayer() {
   bh::vec3 eye = position() + bh::vec3(0, kEyeHeight, 0);
   hit = bh::RaycastHit{};
   if (!bh::Physics::Raycast(eye, _DirectionNormalize, _distanceSee, hit, SightMask(*player))) return false;
-  return BelongsToPlayer(hit.gameObject()) && _Angle <= kSightAngle && StaticS::_StatePlayer == "normal";
+  return BelongsToPlayer(hit.gameObject()) && _Angle <= kSightAngle && StaticS::_StatePlayer == StaticS::kStateNormal;
 }
 
 void BlueMonster::Detect(const FPSController& player) {
@@ -88,18 +88,18 @@ void BlueMonster::Catch(FPSController& player) {
   _State = 3;
   if (_CameraDead) return;
   CreateCameraDead();
-  StaticS::_StatePlayer = "dead";
+  StaticS::_StatePlayer = StaticS::kStateDead;
   if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_Hide();
   StaticS::_Lifes -= 1;
   EventManager::TriggerEvent("changeLifes");
   StartCoroutine(Recovery());
   player._SetSpawn();
   _EnemySeePlayer = 0;
-  gameObject()->engine().Instantiate(kBloodPath);
+  engine().Instantiate(kBloodPath);
 }
 
 void BlueMonster::CreateCameraDead() {
-  bh::GameObject* cam = gameObject()->engine().Instantiate(kCameraDeadPath, std::nullopt, std::nullopt, transform());
+  bh::GameObject* cam = engine().Instantiate(kCameraDeadPath, std::nullopt, std::nullopt, transform());
   if (!cam) return;
   if (bh::GameObject* at = _DeadCameraPos.Get())
     cam->transform()->SetPositionAndRotation(at->transform()->position(), at->transform()->rotation());
@@ -115,7 +115,7 @@ bh::Coroutine BlueMonster::Recovery() {
     _LoadSceneWin("GameOver");
     co_return;
   }
-  gameObject()->engine().Instantiate(kLifeMinusPath);
+  engine().Instantiate(kLifeMinusPath);
   ResetAfterCatch();
 }
 
@@ -123,11 +123,11 @@ void BlueMonster::ResetAfterCatch() {
   _TeleporteT(_spawnPosition);
   if (bh::GameObject* cam = _CameraDead.Get()) {
     cam->SetActive(false);
-    gameObject()->engine().Destroy(cam);
+    engine().Destroy(cam);
   }
   _CameraDead = nullptr;
   _State = 0;
-  StaticS::_StatePlayer = "normal";
+  StaticS::_StatePlayer = StaticS::kStateNormal;
   if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_Show();
 }
 
@@ -144,7 +144,7 @@ void BlueMonster::GoTo(const bh::vec3& target) {
 }
 
 void BlueMonster::Behave(const FPSController& player) {
-  float dt = gameObject()->engine().time().deltaTime;
+  float dt = engine().time().deltaTime;
   if (_EnemySeePlayer > 0) {
     if (_State == 3) {
       SetAnimate("attack");
@@ -172,7 +172,7 @@ void BlueMonster::WaitStep(float dt) {
   SetAnimate("idle");
   __TimePointWait -= dt;
   if (__TimePointWait > 0 || _pointsGo.empty()) return;
-  int i = gameObject()->engine().random().Range(0, static_cast<int>(_pointsGo.size()));
+  int i = engine().random().Range(0, static_cast<int>(_pointsGo.size()));
   ClassPoints0* point = _pointsGo[i].Get();
   if (!point) return;
   _GoPoint = point->transform()->position();

@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 
 BH_COMPONENT(BotShuttle) {
-  r.Base("Bots");
+  r.Inherit<Bots>();
   r.Field("_PointB", &BotShuttle::_PointB).Field("_PauseTime", &BotShuttle::_PauseTime);
 }
 
@@ -31,7 +31,7 @@ void BotShuttle::Update() {
   bh::NavMeshAgent* agent = _NavMeshAgent.Get();
   if (!agent || _State < 0) return;
   if (wait_ > 0) {
-    wait_ -= gameObject()->engine().time().deltaTime;
+    wait_ -= engine().time().deltaTime;
     SetAnimate("idle");
     return;
   }

@@ -1,4 +1,5 @@
 #include "flow/CanvasRate.h"
+#include "platform/core/SharedState.h"
 
 #include "flow/ClickSound.h"
 #include "platform/core/ComponentRegistry.h"
@@ -7,6 +8,10 @@
 #include "platform/web/AppInfo.h"
 #include "platform/web/UrlOpener.h"
 #include "state/SPlayerPrefs.h"
+
+BH_SHARED_STATE(CanvasRate) {
+  r.Field(CanvasRate::_DontShow);
+}
 
 BH_COMPONENT(CanvasRate) { r.Field("_Stars", &CanvasRate::_Stars); }
 BH_METHOD(CanvasRate, _Rate);
@@ -19,6 +24,7 @@ void CanvasRate::Start() {
     _Close();
     return;
   }
+  SPlayerPrefs::Bind(engine());
   _IndexRate = SPlayerPrefs::GetInt(kKey, 0);
   if (_IndexRate != 0) {
     _Close();
@@ -46,7 +52,7 @@ void CanvasRate::_ButtonLater() {
 
 void CanvasRate::_ButtonRate() {
   if (_IndexRate == 4 || _IndexRate == 5) {
-    const bh::Settings& settings = gameObject()->engine().settings();
+    const bh::Settings& settings = engine().settings();
     bh::UrlOpener::Open(settings.GetString("store_prefix") + bh::AppInfo(settings).identifier());
     SPlayerPrefs::SetInt(kKey, kRatedHigh);
   } else {
@@ -58,5 +64,5 @@ void CanvasRate::_ButtonRate() {
 
 void CanvasRate::_Close() {
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
 }

@@ -1,4 +1,5 @@
 #include "flow/CanvasSetup.h"
+#include "platform/core/SharedState.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,10 @@
 #include "player/CanvasControll.h"
 #include "state/LoadSaveClass.h"
 #include "state/StaticS.h"
+
+BH_SHARED_STATE(CanvasSetup) {
+  r.Field(CanvasSetup::_hideFirstPersonView);
+}
 
 BH_COMPONENT(CanvasSetup) {
   r.Field("_SensValue", &CanvasSetup::_SensValue)
@@ -31,7 +36,7 @@ std::string CanvasSetup::NumberText(float v) {
   return std::string(buf, r.ptr);
 }
 
-bool CanvasSetup::Desktop() const { return StaticS::_Device != "mobile"; }
+bool CanvasSetup::Desktop() const { return !StaticS::IsMobile(); }
 
 void CanvasSetup::ShowValues() {
   if (bh::Text* t = _SensValue.Get()) t->text = NumberText(StaticS::_Setup_Sensitivity);
@@ -49,8 +54,8 @@ void CanvasSetup::Update() {
   if (CanvasControll* controls = CanvasControll::instance.Get()) {
     controls->_showCursor();
   } else {
-    gameObject()->engine().input().SetCursorLocked(false);
-    gameObject()->engine().input().SetCursorVisible(true);
+    engine().input().SetCursorLocked(false);
+    engine().input().SetCursorVisible(true);
   }
 }
 
@@ -86,7 +91,7 @@ void CanvasSetup::_Close() {
   LoadSaveClass::_SaveData();
   ClickSound::Play(*this);
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
 }
 
 void CanvasSetup::_LoadScene(const std::string& name) { SceneChange::_LoadScene(*this, name); }

@@ -10,7 +10,7 @@ BH_COMPONENT(ControllerSceneGameOver) { r.Field("_Canvas", &ControllerSceneGameO
 BH_METHOD(ControllerSceneGameOver, _ExitScene);
 
 void ControllerSceneGameOver::Start() {
-  MenuScreen::FreeCursor(gameObject()->engine());
+  MenuScreen::FreeCursor(engine());
   StartCoroutine(ShowCanvas());
 }
 

@@ -21,14 +21,13 @@ BH_METHOD(ControllerSceneWin, _ClickOk);
 std::string ControllerSceneWin::CoinsText(long long gained) { return "+" + std::to_string(gained); }
 
 void ControllerSceneWin::Start() {
-  bh::Engine& engine = gameObject()->engine();
-  MenuScreen::FreeCursor(engine);
+  MenuScreen::FreeCursor(engine());
   StartCoroutine(_ShowUI());
   StaticS::_LevelPlayer = Saturating::Add(StaticS::_LevelPlayer, 1);
   LoadSaveClass::_SaveData();
   if (bh::Text* t = _CoinsValue.Get()) t->text = CoinsText(static_cast<long long>(StaticS::_Money) - LoadGame::_StartMoney);
   if (bh::Text* t = _TimeGameValue.Get()) t->text = FFunc::__TimeFormatter(LoadGame::_TimeGame, false);
-  MenuScreen::FreeCursor(engine);
+  MenuScreen::FreeCursor(engine());
 }
 
 bh::Coroutine ControllerSceneWin::_ShowUI() { return MenuScreen::Reveal(_Canvas, kRevealDelay); }

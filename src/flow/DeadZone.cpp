@@ -16,7 +16,7 @@ void DeadZone::OnTriggerEnter(bh::Collider& other) {
   if (!other.gameObject()->CompareTag("Player") || _State != 0) return;
   _State = 1;
   StaticS::_Lifes -= 1;
-  StaticS::_StatePlayer = "dead";
+  StaticS::_StatePlayer = StaticS::kStateDead;
   EventManager::TriggerEvent("changeLifes");
   if (FPSController* player = StaticS::_FPSController.Get()) player->_SetSpawn();
   StartCoroutine(_SetState0());
@@ -29,7 +29,7 @@ bh::Coroutine DeadZone::_SetState0() {
     _LoadScene("GameOver");
     co_return;
   }
-  gameObject()->engine().Instantiate(kLifeMinusPath);
+  engine().Instantiate(kLifeMinusPath);
   _State = 0;
   if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_Show();
 }

@@ -12,7 +12,7 @@ void EnterRoom::OnTriggerEnter(bh::Collider& other) {
   if (!other.gameObject()->CompareTag("Player") || _State != 0) return;
   // A room whose scene is not built yet stays closed rather than leaving the
   // player behind a loading screen that never ends.
-  if (!gameObject()->engine().resources().Exists(_SceneName, "scenes/", ".scene.json")) {
+  if (!engine().resources().Exists(_SceneName, "scenes/", ".scene.json")) {
     bh::Log::Error("EnterRoom \"" + gameObject()->name() + "\": scene \"" + _SceneName + "\" does not exist");
     return;
   }

@@ -19,6 +19,6 @@ void GameModeStand::OnTriggerExit(bh::Collider& other) {
 
 void GameModeStand::Show(bool on) {
   if (bh::GameObject* panel = _Panel.Get()) panel->SetActive(on);
-  if (StaticS::_Device == "mobile") return;
+  if (StaticS::IsMobile()) return;
   if (CanvasControll* controls = CanvasControll::instance.Get()) on ? controls->_showCursor() : controls->_hideCursor();
 }

@@ -7,5 +7,5 @@
 BH_COMPONENT(HideDesctop) {}
 
 void HideDesctop::Start() {
-  if (StaticS::_Device != "mobile") gameObject()->SetActive(false);
+  if (!StaticS::IsMobile()) gameObject()->SetActive(false);
 }

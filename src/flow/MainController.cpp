@@ -20,14 +20,14 @@ BH_METHOD(MainController, _Youtube);
 BH_METHOD(MainController, _Policy);
 
 void MainController::Start() {
-  MenuScreen::FreeCursor(gameObject()->engine());
+  MenuScreen::FreeCursor(engine());
   StaticS::_Canvas = _Canvas;
   StartCoroutine(MenuScreen::Reveal(_Canvas, kRevealDelay));
-  if (StaticS::_LevelPlayer >= 1) gameObject()->engine().Instantiate(kRatePath);
+  if (StaticS::_LevelPlayer >= 1) engine().Instantiate(kRatePath);
 }
 
 void MainController::_Shop() {
-  if (!_shop) _shop = gameObject()->engine().Instantiate(kShopPath);
+  if (!_shop) _shop = engine().Instantiate(kShopPath);
   ClickSound::PlayOnLoader(*this);
 }
 
@@ -38,7 +38,7 @@ void MainController::_Play() {
 }
 
 void MainController::_Youtube() {
-  Personal::_Setup(gameObject()->engine().settings());
+  Personal::_Setup(engine().settings());
   bh::UrlOpener::Open(Personal::_linkYotube);
   ClickSound::PlayOnLoader(*this);
 }

@@ -1,4 +1,5 @@
 #include "flow/Policy.h"
+#include "platform/core/SharedState.h"
 
 #include "flow/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
@@ -8,6 +9,10 @@
 #include "platform/web/UrlOpener.h"
 #include "state/Personal.h"
 #include "state/SPlayerPrefs.h"
+
+BH_SHARED_STATE(Policy) {
+  r.Field(Policy::_Policy);
+}
 
 BH_COMPONENT(Policy) {
   r.Field("_Title", &Policy::_Title)
@@ -23,13 +28,14 @@ BH_METHOD(Policy, _LinkToWeb);
 void Policy::Start() {
   if (bh::GameObject* p = _PanelAndroid.Get()) p->SetActive(true);
   if (bh::GameObject* p = _PanelWebGL.Get()) p->SetActive(false);
+  SPlayerPrefs::Bind(engine());
   _Policy = SPlayerPrefs::GetInt(kKey, -1);
   if (_Policy != -1) _LoadScene("Main");
   FillTexts();
 }
 
 void Policy::FillTexts() {
-  const std::string title = bh::AppInfo(gameObject()->engine().settings()).productName();
+  const std::string title = bh::AppInfo(engine().settings()).productName();
   if (bh::Text* t = _Title.Get()) t->text = "Data protection in the game \"" + title + "\"";
   if (bh::Text* t = _Desc.Get()) t->text = "Can we continue to use your data to tailor ads for you?";
   if (bh::Text* t = _Link.Get())
@@ -48,7 +54,7 @@ void Policy::_ClickYes() { Answer(0); }
 void Policy::_ClickNo() { Answer(1); }
 
 void Policy::_LinkToWeb() {
-  Personal::_Setup(gameObject()->engine().settings());
+  Personal::_Setup(engine().settings());
   bh::UrlOpener::Open(Personal::_linkPolicy);
 }
 

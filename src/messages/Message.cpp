@@ -1,4 +1,5 @@
 #include "messages/Message.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -7,6 +8,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/StaticS.h"
+
+BH_SHARED_STATE(Message) {
+  r.Field(Message::_SendText);
+}
 
 BH_COMPONENT(Message) {
   r.Field("_textTmp", &Message::_textTmp)
@@ -33,7 +38,7 @@ void Message::Start() {
 }
 
 void Message::Update() {
-  float dt = gameObject()->engine().time().deltaTime;
+  float dt = engine().time().deltaTime;
   _TimeLeft -= dt;
   if (_TimeLeft <= 0 && _State == 0) {
     _State = 1;
@@ -56,5 +61,5 @@ bh::Coroutine Message::_Leave() {
 
 void Message::Remove() {
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
 }

@@ -51,7 +51,7 @@ bh::GameObject* Message3D::_Spawn(bh::GameObject* rotateGameObject, bh::Transfor
 }
 
 void Message3D::Update() {
-  float dt = gameObject()->engine().time().deltaTime;
+  float dt = engine().time().deltaTime;
   if (bh::GameObject* target = _rotateGameObject.Get()) {
     bh::vec3 away = transform()->position() - target->transform()->position();
     if (glm::dot(away, away) > 1e-8f) {
@@ -62,6 +62,6 @@ void Message3D::Update() {
   _TimerDestroy -= dt;
   if (_TimerDestroy <= 0) {
     gameObject()->SetActive(false);
-    gameObject()->engine().Destroy(gameObject());
+    engine().Destroy(gameObject());
   }
 }

@@ -1,13 +1,18 @@
 #include "player/ButtobJump.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MethodBinding.h"
 
+BH_SHARED_STATE(ButtobJump) {
+  r.Field(ButtobJump::instance);
+}
+
 BH_COMPONENT(ButtobJump) {}
 BH_METHOD(ButtobJump, _Click);
 
-float ButtobJump::Now() const { return static_cast<float>(gameObject()->engine().time().time); }
+float ButtobJump::Now() const { return static_cast<float>(engine().time().time); }
 
 void ButtobJump::Start() {
   instance = this;
@@ -15,7 +20,7 @@ void ButtobJump::Start() {
 }
 
 void ButtobJump::Update() {
-  if (gameObject()->engine().input().GetKeyDown(bh::Key::Space)) _Click();
+  if (engine().input().GetKeyDown(bh::Key::Space)) _Click();
 }
 
 void ButtobJump::_Click() {

@@ -8,12 +8,12 @@ BH_COMPONENT(CanvasBlood) {
 }
 
 void CanvasBlood::Update() {
-  const float dt = gameObject()->engine().time().deltaTime;
+  const float dt = engine().time().deltaTime;
   _timerLeft -= dt;
   // A slight sag, taken from the overlay's own place each frame (it does not add up).
   if (bh::GameObject* img = _imageBlood.Get())
     img->transform()->SetPosition(transform()->position() - bh::vec3(0, dt, 0));
   if (_timerLeft > 0) return;
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
 }

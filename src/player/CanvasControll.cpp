@@ -1,9 +1,14 @@
 #include "player/CanvasControll.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MethodBinding.h"
 #include "state/StaticS.h"
+
+BH_SHARED_STATE(CanvasControll) {
+  r.Field(CanvasControll::instance).Field(CanvasControll::_showCursorAlways);
+}
 
 BH_COMPONENT(CanvasControll) {
   r.Field("_buttonJump", &CanvasControll::_buttonJump)
@@ -16,7 +21,7 @@ BH_METHOD(CanvasControll, _Show);
 BH_METHOD(CanvasControll, _showCursor);
 BH_METHOD(CanvasControll, _hideCursor);
 
-bool CanvasControll::Desktop() { return StaticS::_Device != "mobile"; }
+bool CanvasControll::Desktop() { return !StaticS::IsMobile(); }
 
 void CanvasControll::Start() {
   instance = this;
@@ -31,7 +36,7 @@ void CanvasControll::Start() {
 void CanvasControll::Update() {
   if (!Desktop()) return;
   // A click into the game captures the pointer again once no panel wants it.
-  if (gameObject()->engine().input().GetMouseButtonUp(0) && !_showCursorAlways) LockCursor();
+  if (engine().input().GetMouseButtonUp(0) && !_showCursorAlways) LockCursor();
 }
 
 void CanvasControll::OnDestroy() {
@@ -62,7 +67,7 @@ void CanvasControll::_hideCursor() {
 }
 
 void CanvasControll::SetPointer(bool locked) {
-  bh::Input& in = gameObject()->engine().input();
+  bh::Input& in = engine().input();
   in.SetCursorLocked(locked);
   in.SetCursorVisible(!locked);
 }

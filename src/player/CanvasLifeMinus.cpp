@@ -18,11 +18,11 @@ namespace {
 void SetShown(const bh::Ref<bh::GameObject>& o, bool on) {
   if (bh::GameObject* g = o.Get()) g->SetActive(on);
 }
-bool Desktop() { return StaticS::_Device != "mobile"; }
+bool Desktop() { return !StaticS::IsMobile(); }
 }  // namespace
 
 void CanvasLifeMinus::Start() {
-  gameObject()->engine().Instantiate("UI/CanvasFxBlackWhite");
+  engine().Instantiate("UI/CanvasFxBlackWhite");
   SetShown(_Heart, true);
   SetShown(_HeartDestroy, false);
   SetShown(_ButtonOk, false);
@@ -49,9 +49,9 @@ void CanvasLifeMinus::Update() {
 }
 
 void CanvasLifeMinus::_CloseWindow() {
-  StaticS::_StatePlayer = "normal";
+  StaticS::_StatePlayer = StaticS::kStateNormal;
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
   if (!Desktop()) return;
   if (CanvasControll* c = CanvasControll::instance.Get()) c->_hideCursor();
 }

@@ -22,11 +22,11 @@ void FPS::Count(int32_t& cols, float& time, int32_t& out, float dt) {
 }
 
 void FPS::Update() {
-  Count(_UpdatesCols, _TimeUpd, _Updates, gameObject()->engine().time().deltaTime);
+  Count(_UpdatesCols, _TimeUpd, _Updates, engine().time().deltaTime);
   if (bh::Text* t = fpsText.Get())
     t->text = "Updates: " + std::to_string(_Updates) + " | FixedUpdates: " + std::to_string(_FixUpdates);
 }
 
 void FPS::FixedUpdate() {
-  Count(_FixUpdatesCols, _FixTimeUpd, _FixUpdates, gameObject()->engine().time().fixedDeltaTime);
+  Count(_FixUpdatesCols, _FixTimeUpd, _FixUpdates, engine().time().fixedDeltaTime);
 }

@@ -1,4 +1,5 @@
 #include "player/FPSController.h"
+#include "platform/core/SharedState.h"
 
 #include <cmath>
 
@@ -21,6 +22,10 @@
 using bh::quat;
 using bh::vec2;
 using bh::vec3;
+
+BH_SHARED_STATE(FPSController) {
+  r.Field(FPSController::Moved);
+}
 
 BH_COMPONENT(FPSController) {
   r.Field("_pointWeapon", &FPSController::_pointWeapon)
@@ -48,9 +53,9 @@ void Latch(const bh::Input& in, bh::Key k, int32_t& state) {
 
 }  // namespace
 
-bool FPSController::Desktop() const { return StaticS::_Device != "mobile"; }
+bool FPSController::Desktop() const { return !StaticS::IsMobile(); }
 
-float FPSController::Dt() const { return gameObject()->engine().time().deltaTime; }
+float FPSController::Dt() const { return engine().time().deltaTime; }
 
 void FPSController::Start() {
   StaticS::_FPSController = this;
@@ -61,13 +66,13 @@ void FPSController::Start() {
   m_CharacterController = GetComponent<bh::CharacterController>();
   _SetSpawn();
   AttachToCarrier();
-  bh::Engine& e = gameObject()->engine();
+  bh::Engine& e = engine();
   MoveJoystick2 = e.FindObjectOfType<bh::FloatingJoystick>();
   MoveJoystick = e.FindObjectOfType<bh::FixedJoystick>();
 }
 
 void FPSController::AttachToCarrier() {
-  bh::Engine& e = gameObject()->engine();
+  bh::Engine& e = engine();
   _SpawnPlayer = e.FindObjectOfType<SpawnPlayer>();
   SpawnPlayer* sp = _SpawnPlayer.Get();
   bh::GameObject* carrier = sp ? sp->_ParentSpawnGameObject.Get() : nullptr;
@@ -97,7 +102,7 @@ void FPSController::LookStep() {
 void FPSController::AddLookInput() {
   const float sens = StaticS::_Setup_Sensitivity;
   if (Desktop()) {
-    const bh::Input& in = gameObject()->engine().input();
+    const bh::Input& in = engine().input();
     bodyRotationX += in.GetAxis("Mouse X") * sens * 30 / 10;
     camRotationY += in.GetAxis("Mouse Y") * sens * 30 / 10;
     return;
@@ -120,7 +125,7 @@ void FPSController::TurnTowardTargets() {
 
 void FPSController::CatchFall() {
   if (transform()->position().y >= kFallCatchHeight) return;
-  bh::GameObject* spawn = gameObject()->engine().Find("Spawn");
+  bh::GameObject* spawn = engine().Find("Spawn");
   if (!spawn) {
     bh::Log::Error("FPSController: no \"Spawn\" object to catch the fall");
     return;
@@ -160,7 +165,7 @@ void FPSController::MoveStep() {
 }
 
 vec2 FPSController::ReadInput() {
-  if (StaticS::_StatePlayer == "dead") {
+  if (StaticS::IsDead()) {
     if (Desktop()) MoveWASDreset();
     return vec2(0);
   }
@@ -169,7 +174,7 @@ vec2 FPSController::ReadInput() {
 }
 
 vec2 FPSController::KeyVector() {
-  const bh::Input& in = gameObject()->engine().input();
+  const bh::Input& in = engine().input();
   Latch(in, bh::Key::W, StateW);
   Latch(in, bh::Key::S, StateS);
   Latch(in, bh::Key::D, StateD);
@@ -242,13 +247,13 @@ void FPSController::UseStep() {
   Objects* item = hit.gameObject() ? hit.gameObject()->GetComponent<Objects>() : nullptr;
   if (!item) return;
   if (controls) controls->_ShowButtonClick();
-  if (gameObject()->engine().input().GetKeyDown(bh::Key::E)) item->_Action();
+  if (engine().input().GetKeyDown(bh::Key::E)) item->_Action();
 }
 
 // ---- spawn and animation ----
 
 void FPSController::_SetSpawn() {
-  bh::GameObject* spawn = gameObject()->engine().Find("Spawn");
+  bh::GameObject* spawn = engine().Find("Spawn");
   if (!spawn) {
     bh::Log::Error("FPSController: no \"Spawn\" object in the scene");
     return;

@@ -8,11 +8,11 @@ BH_COMPONENT(FxBlackWhite) {
 }
 
 void FxBlackWhite::Update() {
-  const float dt = gameObject()->engine().time().deltaTime;
+  const float dt = engine().time().deltaTime;
   Alpha -= dt / TimerLeft;
   if (bh::Image* img = image.Get()) img->color.a = Alpha;
   if (Alpha <= 0) TimerLeft -= dt;
   if (TimerLeft > 0) return;
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
 }

@@ -7,7 +7,7 @@
 BH_COMPONENT(KeyHelp) {}
 
 void KeyHelp::Start() {
-  if (StaticS::_Device != "mobile") return;
+  if (!StaticS::IsMobile()) return;
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
 }

@@ -2,7 +2,7 @@
 
 #include "player/FPSController.h"
 
-BH_COMPONENT(LookJoystick) { bh::Joystick::RegisterFields(r); }
+BH_COMPONENT(LookJoystick) { r.Inherit<bh::Joystick>(); }
 
 void LookJoystick::FingerProcessed() {
   FPSController::Moved = true;

@@ -1,4 +1,5 @@
 #include "player/MainCameraCollider.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -6,15 +7,19 @@
 #include "state/EventManager.h"
 #include "state/StaticS.h"
 
+BH_SHARED_STATE(MainCameraCollider) {
+  r.Field(MainCameraCollider::instance).Field(MainCameraCollider::_State);
+}
+
 BH_COMPONENT(MainCameraCollider) {
   r.Field("_Camera", &MainCameraCollider::_Camera)
       .Field("_SphereCollider", &MainCameraCollider::_SphereCollider)
       .Field("_Camera3Dvalue", &MainCameraCollider::_Camera3Dvalue);
 }
 
-bool MainCameraCollider::Desktop() const { return StaticS::_Device != "mobile"; }
+bool MainCameraCollider::Desktop() const { return !StaticS::IsMobile(); }
 
-float MainCameraCollider::Now() const { return static_cast<float>(gameObject()->engine().time().time); }
+float MainCameraCollider::Now() const { return static_cast<float>(engine().time().time); }
 
 void MainCameraCollider::Start() {
   instance = this;
@@ -86,7 +91,7 @@ bool MainCameraCollider::Approach(const bh::vec3& target, float speed) {
   bh::GameObject* cam = _Camera.Get();
   if (!cam) return true;
   bh::Transform* t = cam->transform();
-  const float dt = gameObject()->engine().time().deltaTime;
+  const float dt = engine().time().deltaTime;
   t->SetLocalPosition(bh::MoveTowards(t->localPosition(), target, dt * speed));
   return glm::distance(t->localPosition(), target) < kArrive;
 }

@@ -9,7 +9,7 @@ BH_COMPONENT(ModelSounds) {}
 BH_METHOD(ModelSounds, _Step);
 BH_METHOD(ModelSounds, _Kick);
 
-void ModelSounds::Awake() { _nextStep = gameObject()->engine().random().Range(0, kStepSounds); }
+void ModelSounds::Awake() { _nextStep = engine().random().Range(0, kStepSounds); }
 
 void ModelSounds::_Step() {
   _nextStep = (_nextStep + 1) % kStepSounds;

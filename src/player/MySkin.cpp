@@ -1,10 +1,15 @@
 #include "player/MySkin.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "player/MainCameraCollider.h"
 #include "state/EventManager.h"
+
+BH_SHARED_STATE(MySkin) {
+  r.Field(MySkin::_PrefabPlayer).Field(MySkin::_PrefabPlayerBody).Field(MySkin::_PrefabPlayerLegs);
+}
 
 BH_COMPONENT(MySkin) {
   r.Field("_SkinnedMeshRenderer", &MySkin::_SkinnedMeshRenderer).Field("_hideHead", &MySkin::_hideHead);
@@ -23,7 +28,7 @@ bh::Coroutine MySkin::SubscribeLater() {
 }
 
 std::shared_ptr<bh::Material> MySkin::LoadMaterial(const std::string& _name) {
-  return gameObject()->engine().resources().Load<bh::Material>(_name);
+  return engine().resources().Load<bh::Material>(_name);
 }
 
 void MySkin::Apply(std::shared_ptr<bh::Material> head) {

@@ -29,7 +29,7 @@ bh::Coroutine PlayerUpgrades::SubscribeLater() {
 void PlayerUpgrades::ReloadUpgrades(const std::any&) {
   // An announcement still waiting from an earlier reload is dropped.
   StopAllCoroutines();
-  auto skin = SkinData::Load(gameObject()->engine().resources(), MySkin::_PrefabPlayer);
+  auto skin = SkinData::Load(engine().resources(), MySkin::_PrefabPlayer);
   if (!skin) {
     bh::Log::Error("PlayerUpgrades: no SkinData on \"" + MySkin::_PrefabPlayer + "\"");
     return;
@@ -50,7 +50,7 @@ bh::Coroutine PlayerUpgrades::AnnounceLifes() {
 
 float PlayerUpgrades::_GetStartSpeed() {
   if (_SpeedBoostTime > 0) {
-    _SpeedBoostTime -= gameObject()->engine().time().deltaTime;
+    _SpeedBoostTime -= engine().time().deltaTime;
     return _Speed + _SpeedBoost;
   }
   _SpeedBoost = 0;
@@ -62,4 +62,4 @@ void PlayerUpgrades::_SetSpeedBoost(float _speed, float _time) {
   _SpeedBoostTime = _time;
 }
 
-float PlayerUpgrades::_GetPower() { return gameObject()->engine().random().Range(_Power * 0.5f, _Power * 2); }
+float PlayerUpgrades::_GetPower() { return engine().random().Range(_Power * 0.5f, _Power * 2); }

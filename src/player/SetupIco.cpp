@@ -10,14 +10,14 @@ BH_COMPONENT(SetupIco) {}
 BH_METHOD(SetupIco, _CLick);
 
 void SetupIco::Update() {
-  if (!gameObject()->engine().input().GetKeyUp(bh::Key::O)) return;
+  if (!engine().input().GetKeyUp(bh::Key::O)) return;
   if (CanvasControll* c = CanvasControll::instance.Get()) c->_showCursor();
   _CLick();
 }
 
 void SetupIco::_CLick() {
   if (_Setup) return;
-  _Setup = gameObject()->engine().Instantiate("UI/CanvasSetup");
+  _Setup = engine().Instantiate("UI/CanvasSetup");
   if (PrefabS* loader = PrefabS::instance.Get())
     loader->_LoadAsync("Sounds/Standart/click", transform()->position(), bh::quat(1, 0, 0, 0));
 }

@@ -3,6 +3,6 @@
 #include "platform/core/ComponentRegistry.h"
 
 BH_COMPONENT(valueWeapon) {
-  r.Base("Weapons");
+  r.Inherit<Weapons>();
   r.Field("_magazinCountCurrent", &valueWeapon::_magazinCountCurrent);
 }

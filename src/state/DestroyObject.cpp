@@ -6,7 +6,7 @@
 BH_COMPONENT(DestroyObject) { r.Field("_TimeLeft", &DestroyObject::_TimeLeft); }
 
 void DestroyObject::Update() {
-  bh::Engine& e = gameObject()->engine();
+  bh::Engine& e = engine();
   _TimeLeft -= e.time().deltaTime;
   if (_TimeLeft > 0) return;
   gameObject()->SetActive(false);

@@ -11,6 +11,6 @@ BH_COMPONENT(DeviceInfo) { r.Field("_Text", &DeviceInfo::_Text); }
 void DeviceInfo::Start() {
   bh::Text* label = _Text.Get();
   if (!label) return;
-  bh::AppInfo app(gameObject()->engine().settings());
+  bh::AppInfo app(engine().settings());
   label->text = app.version() + " " + StaticS::_Device + " ";
 }

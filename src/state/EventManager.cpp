@@ -1,8 +1,13 @@
 #include "state/EventManager.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+
+BH_SHARED_STATE(EventManager) {
+  r.Field(EventManager::eventManager);
+}
 
 BH_COMPONENT(EventManager) {}
 

@@ -6,9 +6,14 @@
 
 #include "platform/core/Log.h"
 #include "player/MySkin.h"
-#include "state/SPlayerPrefs.h"
 #include "state/SaveListForms.h"
 #include "state/StaticS.h"
+
+// The store hands every restore's outcome to the record, which alone knows its keys.
+static const bool kRecordWriterRegistered = [] {
+  SPlayerPrefs::_SetRecordWriter(&LoadSaveClass::_AfterRestore);
+  return true;
+}();
 
 namespace {
 
@@ -42,19 +47,23 @@ void LoadSaveClass::_SaveData() {
 void LoadSaveClass::_LoadData() {
   loading_ = true;
   restoredDuringLoad_ = false;
-  ReadRecord();
-  if (restoredDuringLoad_) {
-    // Read everything again from the restored file, then make sure every key exists.
+  {
+    // Every key from one read and decryption of the file.
+    SPlayerPrefs::OneRead once;
     ReadRecord();
-    _SaveData();
+    if (restoredDuringLoad_) {
+      // Read everything again from the restored file, then make sure every key exists.
+      ReadRecord();
+      _SaveData();
+    }
   }
   loading_ = false;
   SPlayerPrefs::_CreateBackup();
   bh::Log::Info("#=> Load data");
 }
 
-void LoadSaveClass::_AfterRestore(bool fileBack) {
-  if (fileBack && loading_) restoredDuringLoad_ = true;
+void LoadSaveClass::_AfterRestore(SPlayerPrefs::RestoreOutcome outcome) {
+  if (outcome == SPlayerPrefs::RestoreOutcome::FileBack && loading_) restoredDuringLoad_ = true;
   else _SaveData();
 }
 

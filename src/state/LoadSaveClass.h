@@ -1,4 +1,5 @@
 #pragma once
+#include "state/SPlayerPrefs.h"
 
 // The saved progress record: five numbers, the three worn-skin paths and the
 // three lists, read once per process and written as a whole on a few occasions.
@@ -9,10 +10,10 @@ class LoadSaveClass {
   static void _LoadData();
   static void _SaveData();
 
-  // Called by the preference store once it has tried the backup. A backup
-  // brought back during the start-up load is read before the record is
-  // written, so its values win over the start values in memory.
-  static void _AfterRestore(bool fileBack);
+  // The preference store's step after a restore. A backup brought back during
+  // the start-up load is read before the record is written, so its values win
+  // over the start values in memory; any other restore writes memory at once.
+  static void _AfterRestore(SPlayerPrefs::RestoreOutcome outcome);
 
  private:
   static void ReadRecord();

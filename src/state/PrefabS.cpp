@@ -1,6 +1,11 @@
 #include "state/PrefabS.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
+
+BH_SHARED_STATE(PrefabS) {
+  r.Field(PrefabS::instance);
+}
 
 BH_COMPONENT(PrefabS) {}
 
@@ -21,7 +26,7 @@ const poolObjects* PrefabS::Lookup(const std::string& path) const {
 
 std::shared_ptr<bh::Prefab> PrefabS::_Load(const std::string& _prefabTmp) {
   if (const poolObjects* hit = Lookup(_prefabTmp)) return hit->_gameObject;
-  auto prefab = gameObject()->engine().resources().Load<bh::Prefab>(_prefabTmp);
+  auto prefab = engine().resources().Load<bh::Prefab>(_prefabTmp);
   _poolObjects.push_back(poolObjects{_prefabTmp, prefab});
   return prefab;
 }
@@ -35,12 +40,12 @@ bh::Coroutine PrefabS::AsyncLoadResources(std::string _prefabTmp, bh::vec3 _posi
     Spawn(hit->_gameObject, _positionTmp, _quaternionTmp);
     co_return;
   }
-  auto request = gameObject()->engine().resources().LoadAsync<bh::Prefab>(_prefabTmp);
+  auto request = engine().resources().LoadAsync<bh::Prefab>(_prefabTmp);
   while (!request->isDone) co_await bh::NextFrame();
   _poolObjects.push_back(poolObjects{_prefabTmp, request->asset});
   Spawn(request->asset, _positionTmp, _quaternionTmp);
 }
 
 void PrefabS::Spawn(const std::shared_ptr<bh::Prefab>& prefab, bh::vec3 position, bh::quat rotation) {
-  if (prefab) gameObject()->engine().Instantiate(*prefab, position, rotation);
+  if (prefab) engine().Instantiate(*prefab, position, rotation);
 }

@@ -5,6 +5,10 @@
 
 #include "platform/storage/SaveFile.h"
 
+namespace bh {
+class Engine;
+}
+
 // The game's one door to persistent storage: typed values by key in the
 // encrypted save file, plus the recovery policy (restore the backup once per
 // process, rewrite the record, reload the scene).
@@ -26,11 +30,41 @@ class SPlayerPrefs {
   static void SetAll(const bh::SaveRecord& values);
 
   static void _CreateBackup();
-  static void RestoreBackup();
-  // Creates `settings` for the running engine's save folder on first use.
+
+  enum class RestoreOutcome { AlreadyDone, NothingBack, FileBack };
+  // Restores the backup (once per process), has the record rewritten and
+  // reloads the active scene; says what the restore brought back.
+  static RestoreOutcome RestoreBackup();
+  // Who rewrites the whole record from memory after a restore (the progress
+  // record registers itself; the store does not know the record's keys).
+  using RecordWriter = void (*)(RestoreOutcome);
+  static void _SetRecordWriter(RecordWriter writer) { recordWriter_ = writer; }
+
+  // Uses this engine's settings and save folder from now on.
+  static void Bind(bh::Engine& engine);
+  // Forgets the bound engine, the file and any cached read (program start).
+  static void Unbind();
+  // Creates `settings` on first use (for the running engine unless one was bound).
   static void _Setup();
+
+  // While one is alive, gets take their values from a single read and
+  // decryption of the file (read again after a write or a restore).
+  class OneRead {
+   public:
+    OneRead();
+    ~OneRead();
+    OneRead(const OneRead&) = delete;
+    OneRead& operator=(const OneRead&) = delete;
+  };
 
  private:
   template <class T, class Load>
   static T Read(const std::string& key, const char* failLine, const T& defaultValue, Load load);
+  static const bh::SaveResult<bh::SaveRecord>& Current();
+  static void Forget() { cache_.reset(); }
+
+  static inline bh::Engine* engine_ = nullptr;
+  static inline RecordWriter recordWriter_ = nullptr;
+  static inline int readScopes_ = 0;
+  static inline std::optional<bh::SaveResult<bh::SaveRecord>> cache_;
 };

@@ -1,4 +1,5 @@
 #include "state/StaticS.h"
+#include "platform/core/SharedState.h"
 
 #include "flow/LoadingOverlay.h"
 #include "messages/Message.h"
@@ -11,9 +12,29 @@
 #include "state/Personal.h"
 #include "state/PersonalTasks.h"
 #include "state/PrefabS.h"
+#include "state/SPlayerPrefs.h"
 #include "state/Saturating.h"
 #include "text/Translate.h"
 #include "text/TranslateTex.h"
+
+BH_SHARED_STATE(StaticS) {
+  r.Field(StaticS::initialization)
+      .Field(StaticS::_Canvas)
+      .Field(StaticS::_GameMode)
+      .Field(StaticS::_FPSController)
+      .Field(StaticS::_Tasks)
+      .Field(StaticS::_BackPack)
+      .Field(StaticS::_SkinDictionary)
+      .Field(StaticS::_TaskCurrentID)
+      .Field(StaticS::_LevelPlayer)
+      .Field(StaticS::_Money)
+      .Field(StaticS::_Lifes)
+      .Field(StaticS::_StatePlayer)
+      .Field(StaticS::_Setup_FPS_view)
+      .Field(StaticS::_Setup_Sensitivity)
+      .Field(StaticS::_Language)
+      .Field(StaticS::_Device);
+}
 
 BH_COMPONENT(StaticS) {}
 
@@ -26,10 +47,11 @@ void StaticS::EquipObject() {
 }
 
 void StaticS::Start() {
+  SPlayerPrefs::Bind(engine());
   EquipObject();
   if (initialization) return;
   initialization = true;
-  Personal::_Setup(gameObject()->engine().settings());
+  Personal::_Setup(engine().settings());
   PersonalTasks::Initializate();
   _BackPack.clear();
   _SkinDictionary.clear();

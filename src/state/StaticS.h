@@ -34,6 +34,13 @@ class StaticS : public bh::Component {
   static inline std::string _Language = "";
   static inline std::string _Device = "mobile";
 
+  // Values of _StatePlayer.
+  static constexpr const char* kStateNormal = "normal";
+  static constexpr const char* kStateDead = "dead";
+  static bool IsDead() { return _StatePlayer == kStateDead; }
+  // The touch scheme (on-screen sticks and buttons) rather than keyboard and mouse.
+  static bool IsMobile() { return IsMobile(); }
+
   // Coins never wrap past the int32 limits.
   static void _AddMoney(int32_t n);
 

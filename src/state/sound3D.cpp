@@ -16,11 +16,11 @@ void sound3D::Start() {
 }
 
 void sound3D::Update() {
-  _TimerLeft -= gameObject()->engine().time().deltaTime;
+  _TimerLeft -= engine().time().deltaTime;
   if (_TimerLeft <= 0) Remove();
 }
 
 void sound3D::Remove() {
   gameObject()->SetActive(false);
-  gameObject()->engine().Destroy(gameObject());
+  engine().Destroy(gameObject());
 }

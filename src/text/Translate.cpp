@@ -1,9 +1,14 @@
 #include "text/Translate.h"
+#include "platform/core/SharedState.h"
 
 #include <array>
 
 #include "platform/core/ComponentRegistry.h"
 #include "text/TextTables.h"
+
+BH_SHARED_STATE(Translate) {
+  r.Field(Translate::_Translate).Field(Translate::initialization).Field(Translate::_Language);
+}
 
 namespace {
 

@@ -1,8 +1,15 @@
 #include "text/TranslateTex.h"
+#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "text/TextTables.h"
 #include "text/TranslateTexTexts.h"
+
+BH_SHARED_STATE(TranslateTex) {
+  r.Field(TranslateTex::_TranslateTex)
+      .Field(TranslateTex::initialization)
+      .Field(TranslateTex::_Language);
+}
 
 BH_COMPONENT(TranslateTex) {}
 

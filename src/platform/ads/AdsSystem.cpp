@@ -5,7 +5,7 @@
 
 namespace bh {
 
-BH_SYSTEM(AdsSystem, 70);
+BH_SYSTEM(AdsSystem, Ads);
 
 AdsSystem::AdsSystem(Engine& engine)
     : engine_(engine), network_(engine), overlay_(std::make_unique<AdOverlay>(engine, network_)) {}

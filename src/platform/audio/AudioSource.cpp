@@ -25,7 +25,7 @@ AudioSource::~AudioSource() {
 
 AudioSystem* AudioSource::System() {
   if (!system_ && gameObject()) {
-    system_ = gameObject()->engine().GetSystem<AudioSystem>();
+    system_ = engine().GetSystem<AudioSystem>();
     if (system_) system_->Add(this);
   }
   return system_;

@@ -11,7 +11,7 @@
 
 namespace bh {
 
-BH_SYSTEM(AudioSystem, 60);
+BH_SYSTEM(AudioSystem, Audio);
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine), backend_(ChooseBackend(engine)) {}
 

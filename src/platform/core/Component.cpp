@@ -10,6 +10,17 @@ Component::~Component() {
 
 Transform* Component::transform() const { return owner_->transform(); }
 
+Engine& Component::engine() const { return owner_->engine(); }
+
+namespace {
+Coroutine RemoveAfter(GameObject* obj, float seconds) {
+  co_await Wait(seconds);
+  Remove(obj);
+}
+}  // namespace
+
+void Component::DestroyAfter(float seconds) { StartCoroutine(RemoveAfter(gameObject(), seconds)); }
+
 const std::string& Component::name() const { return owner_->name(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }

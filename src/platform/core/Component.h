@@ -35,6 +35,9 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool) {}
 
   GameObject* gameObject() const { return owner_; }
+  // The engine that runs this component's object: the way to every service,
+  // `engine().GetSystem<T>()`.
+  Engine& engine() const;
   Transform* transform() const;
   const std::string& name() const;
   // Registered type name ("" for types that were never registered).
@@ -47,6 +50,10 @@ class Component : public Object {
 
   template <class T> T* GetComponent() const;
   template <class T> T* AddComponent();
+
+  // Destroys this component's object after `seconds` of game time (a timed
+  // sequence, so it stops with the component).
+  void DestroyAfter(float seconds);
 
   // Runs the sequence at once up to its first wait. Returns an id for StopCoroutine.
   long long StartCoroutine(Coroutine seq);

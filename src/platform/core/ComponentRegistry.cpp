@@ -23,8 +23,16 @@ const std::string& ComponentRegistry::NameOf(const std::type_info& t) {
   return it == Names().end() ? empty : it->second;
 }
 
+const ComponentRegistry::TypeInfo* ComponentRegistry::TypeInfo::Base() const {
+  if (!baseType) return nullptr;
+  auto it = Names().find(*baseType);
+  return it == Names().end() ? nullptr : Find(it->second);
+}
+
 const ComponentRegistry::FieldSetter* ComponentRegistry::TypeInfo::FindField(const std::string& f) const {
-  for (const TypeInfo* t = this; t; t = t->baseName.empty() ? nullptr : Find(t->baseName)) {
+  // Class chains are short; the bound only guards against a broken registration.
+  int depth = 0;
+  for (const TypeInfo* t = this; t && depth < 32; t = t->Base(), ++depth) {
     auto it = t->fields.find(f);
     if (it != t->fields.end()) return &it->second;
   }

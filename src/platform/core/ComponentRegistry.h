@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -21,7 +22,10 @@ class ComponentRegistry {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::map<std::string, FieldSetter> fields;
-    std::string baseName;  // a registered base class whose fields this type has too
+    // A registered base class whose fields this type has too; resolved on use,
+    // since the base may register after the derived type.
+    std::optional<std::type_index> baseType;
+    const TypeInfo* Base() const;
     const FieldSetter* FindField(const std::string& field) const;
   };
 
@@ -36,9 +40,13 @@ class ComponentRegistry {
       };
       return *this;
     }
-    // Inherit the fields a base class registered under its own name.
-    Builder& Base(const std::string& baseName) {
-      info_.baseName = baseName;
+    // The fields of base class B: a registered base is looked up on use; an
+    // abstract one adds its fields here through its static RegisterFields(r).
+    template <class B>
+    Builder& Inherit() {
+      static_assert(std::is_base_of_v<B, T>);
+      if constexpr (requires(Builder<T>& r) { B::RegisterFields(r); }) B::RegisterFields(*this);
+      else info_.baseType = std::type_index(typeid(B));
       return *this;
     }
 

@@ -13,27 +13,17 @@ namespace bh {
 
 Engine* Engine::current_ = nullptr;
 
-// Logs the exception being handled, naming the object, component and hook.
-static void ReportHookError(Component* c, const char* hook) {
-  std::string what = "unknown exception";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
-  std::string who = c ? c->gameObject()->name() + "/" + (c->typeName().empty() ? "Component" : c->typeName()) : "?";
-  Log::Error("Exception in " + who + "." + hook + ": " + what);
-}
-
-// Runs one hook and keeps the frame going when it throws.
+// Runs one hook and keeps the frame going when it throws; the log names the
+// object, component and hook.
 template <class F>
 static inline void CallHook(Engine&, Component* c, const char* hook, F&& f) {
-  try {
-    f();
-  } catch (...) {
-    ReportHookError(c, hook);
-  }
+  Log::Guarded(
+      [&] {
+        std::string who =
+            c ? c->gameObject()->name() + "/" + (c->typeName().empty() ? "Component" : c->typeName()) : "?";
+        return who + "." + hook;
+      },
+      f);
 }
 
 Engine::Engine(EngineConfig config)
@@ -59,6 +49,12 @@ Engine::~Engine() {
 }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> s) { systems_.push_back(std::move(s)); }
+
+std::vector<std::string> Engine::systemNames() const {
+  std::vector<std::string> names;
+  for (auto& s : systems_) names.push_back(s->systemName());
+  return names;
+}
 
 void Engine::SetInputScript(std::unique_ptr<InputScript> script) { inputScript_ = std::move(script); }
 

@@ -93,6 +93,8 @@ class Engine {
   // Services.
   void AddSystem(std::unique_ptr<EngineSystem> s);
   template <class T> T* GetSystem() const;
+  // Installed services, in the order the frame calls them.
+  std::vector<std::string> systemNames() const;
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }

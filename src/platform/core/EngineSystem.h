@@ -41,20 +41,44 @@ class EngineSystem {
   virtual std::optional<vec2> ScreenPointOf(const std::string& name) { (void)name; return std::nullopt; }
 };
 
+// The order in which the services are installed, which is also the order in
+// which each frame step calls them (see Engine::Step):
+//   Ui          input feeders: the UI raycaster, taps on widgets, sticks
+//   Physics     fixed steps, triggers, taps on world colliders
+//   Nav         agents follow their paths after physics moved the world
+//   Animation   LateStep after LateUpdate: poses for this frame
+//   Render      the 3D cameras
+//   UiRender    canvases over the 3D view
+//   Audio       the listener after the camera settled
+//   Ads         full-screen ads hold the world; drawn over everything
+//   Web         HTTP completions on the main thread
+//   Screenshot  reads the finished frame back
+enum class SystemOrder : int {
+  Ui = 10,
+  Physics = 20,
+  Nav = 30,
+  Animation = 45,
+  Render = 50,
+  UiRender = 55,
+  Audio = 60,
+  Ads = 70,
+  Web = 75,
+  Screenshot = 95,
+};
+
 // Services register a factory at start-up; every Engine made afterwards gets
-// one instance of each, in ascending order (which also orders their calls).
+// one instance of each, in SystemOrder (which also orders their calls).
 class SystemRegistry {
  public:
   using Factory = std::function<std::unique_ptr<EngineSystem>(Engine&)>;
-  static void Register(int order, const char* name, Factory f);
+  static void Register(SystemOrder order, const char* name, Factory f);
   static void InstallAll(Engine& engine);
 };
 
-// BH_SYSTEM(PhysicsSystem, 20);  orders: input/ui 10, physics 20, nav 30,
-// render 50, audio 60, ads 70.
+// BH_SYSTEM(PhysicsSystem, Physics);
 #define BH_SYSTEM(Type, Order)                                                           \
   static const bool bh_system_##Type = [] {                                              \
-    ::bh::SystemRegistry::Register(Order, #Type, [](::bh::Engine& e) {                   \
+    ::bh::SystemRegistry::Register(::bh::SystemOrder::Order, #Type, [](::bh::Engine& e) { \
       return std::unique_ptr<::bh::EngineSystem>(new Type(e));                           \
     });                                                                                  \
     return true;                                                                         \

@@ -63,4 +63,10 @@ void GameObject::WakeComponents() {
   for (Transform* t : children) t->gameObject()->WakeComponents();
 }
 
+void Remove(GameObject* obj) {
+  if (!obj) return;
+  obj->SetActive(false);
+  obj->engine().Destroy(obj);
+}
+
 }  // namespace bh

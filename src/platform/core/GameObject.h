@@ -74,8 +74,13 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool loading_ = false;  // components are added but not yet woken
   Transform transform_{this};
+
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Deactivates at once (no more hooks this frame) and destroys at the end of the
+// frame. Null is ignored.
+void Remove(GameObject* obj);
 
 template <class T> T* GameObject::AddComponent() {
   auto c = std::make_unique<T>();

@@ -108,3 +108,17 @@ int LogCapture::Count(const std::string& text) const {
 }
 
 }  // namespace bh
+
+namespace bh {
+
+std::string Log::CurrentExceptionText() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+}  // namespace bh

@@ -1,5 +1,7 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -25,6 +27,26 @@ class Log {
   // Extra receivers of every line (tests use one to read what was logged).
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
+
+  // The message of the exception being handled ("unknown exception" for other types).
+  static std::string CurrentExceptionText();
+
+  // Runs fn; whatever it throws is logged as "Exception in WHAT: MESSAGE" and
+  // swallowed, so game code cannot stop the frame. `what` is a string or a
+  // callable making one (built only when something was thrown). True when fn
+  // returned normally.
+  template <class W, class F>
+  static bool Guarded(W&& what, F&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (...) {
+      std::string text = CurrentExceptionText();
+      if constexpr (std::invocable<W>) Error("Exception in " + std::string(what()) + ": " + text);
+      else Error("Exception in " + std::string(what) + ": " + text);
+      return false;
+    }
+  }
 };
 
 // Collects log lines while alive; for tests and tools.

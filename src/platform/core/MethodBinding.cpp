@@ -23,13 +23,7 @@ const MethodRegistry::Method* MethodRegistry::Find(const std::string& name) {
 void MethodBinding::Invoke() const {
   Component* c = target.Get();
   if (!c || !method) return;
-  try {
-    method->call(*c, arg);
-  } catch (const std::exception& e) {
-    Log::Error("Exception in " + c->name() + "/" + methodName + ": " + e.what());
-  } catch (...) {
-    Log::Error("Exception in " + c->name() + "/" + methodName);
-  }
+  Log::Guarded([&] { return c->name() + "/" + methodName; }, [&] { method->call(*c, arg); });
 }
 
 void FieldCodec<MethodBinding>::Read(const nlohmann::json& j, MethodBinding& out, LoadContext& ctx) {

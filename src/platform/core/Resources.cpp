@@ -126,13 +126,7 @@ void Resources::Pump() {
   due_.clear();
   for (auto& w : work) {
     // A completion callback is game code: its failure must not stop the frame.
-    try {
-      w();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Exception in an async load callback: ") + e.what());
-    } catch (...) {
-      Log::Error("Exception in an async load callback");
-    }
+    Log::Guarded("an async load callback", w);
   }
 }
 

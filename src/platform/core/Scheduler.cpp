@@ -106,15 +106,8 @@ void Scheduler::Resume(SequenceEntry& e) {
 
 void Scheduler::Finish(SequenceEntry& e) {
   if (e.state.error) {
-    std::string what = "unknown exception";
-    try {
-      std::rethrow_exception(e.state.error);
-    } catch (const std::exception& ex) {
-      what = ex.what();
-    } catch (...) {
-    }
-    std::string who = e.owner ? e.owner->name() + "/" + e.owner->typeName() : "?";
-    Log::Error("Exception in " + who + " timed sequence: " + what);
+    Log::Guarded([&] { return (e.owner ? e.owner->name() + "/" + e.owner->typeName() : std::string("?")) + " timed sequence"; },
+                 [&] { std::rethrow_exception(e.state.error); });
   }
   e.cancelled = true;
   Detach(e);

@@ -6,7 +6,7 @@
 namespace bh {
 namespace {
 struct Entry {
-  int order;
+  SystemOrder order;
   std::string name;
   SystemRegistry::Factory make;
 };
@@ -16,7 +16,7 @@ std::vector<Entry>& Entries() {
 }
 }  // namespace
 
-void SystemRegistry::Register(int order, const char* name, Factory f) {
+void SystemRegistry::Register(SystemOrder order, const char* name, Factory f) {
   Entries().push_back({order, name, std::move(f)});
 }
 

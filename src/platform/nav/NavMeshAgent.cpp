@@ -35,7 +35,7 @@ inline vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
 NavMeshAgent::~NavMeshAgent() { OnDisable(); }
 
 void NavMeshAgent::OnEnable() {
-  system_ = gameObject()->engine().GetSystem<NavSystem>();
+  system_ = engine().GetSystem<NavSystem>();
   if (system_) system_->Register(this);
 }
 

@@ -15,7 +15,7 @@
 
 namespace bh {
 
-BH_SYSTEM(NavSystem, 30);
+BH_SYSTEM(NavSystem, Nav);
 
 namespace {
 constexpr int kMaxAgents = 256;

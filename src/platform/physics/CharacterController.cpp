@@ -52,7 +52,7 @@ CollisionFlags CharacterController::Move(const vec3& motion) {
   const vec3 end = mover.Move(start, motion, wasGrounded, flags_);
   transform()->SetPosition(transform()->position() + (end - start));
   b->PullPose();
-  const float dt = gameObject()->engine().time().deltaTime;
+  const float dt = engine().time().deltaTime;
   velocity_ = dt > 0 ? (end - start) / dt : vec3(0);
   return flags_;
 }

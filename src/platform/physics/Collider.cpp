@@ -14,7 +14,7 @@ Collider::Collider() = default;
 Collider::~Collider() { Unregister(); }
 
 void Collider::OnEnable() {
-  if (auto* s = gameObject()->engine().GetSystem<PhysicsSystem>()) s->Register(this);
+  if (auto* s = engine().GetSystem<PhysicsSystem>()) s->Register(this);
 }
 
 void Collider::OnDisable() { Unregister(); }

@@ -14,7 +14,7 @@ BH_COMPONENT(MovingPlatform) {
 void MovingPlatform::Start() { origin_ = transform()->localPosition(); }
 
 void MovingPlatform::FixedUpdate() {
-  const float dt = gameObject()->engine().time().deltaTime;
+  const float dt = engine().time().deltaTime;
   if (pause_ > 0) {
     pause_ -= dt;
     return;

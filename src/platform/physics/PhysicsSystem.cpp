@@ -244,5 +244,5 @@ void PhysicsSystem::NotifyMouseDown(Collider& c, Engine& engine) {
 }  // namespace bh
 
 namespace bh {
-BH_SYSTEM(PhysicsSystem, 20);
+BH_SYSTEM(PhysicsSystem, Physics);
 }

@@ -17,7 +17,7 @@ BH_COMPONENT(Rigidbody) {
 }
 
 void Rigidbody::OnEnable() {
-  auto* s = gameObject()->engine().GetSystem<PhysicsSystem>();
+  auto* s = engine().GetSystem<PhysicsSystem>();
   if (!s) return;
   s->Register(this);
   applied_ = Current();
@@ -27,7 +27,7 @@ void Rigidbody::OnEnable() {
 void Rigidbody::OnDisable() {
   if (!registered_) return;
   registered_ = false;
-  if (auto* s = gameObject()->engine().GetSystem<PhysicsSystem>()) s->Unregister(this);
+  if (auto* s = engine().GetSystem<PhysicsSystem>()) s->Unregister(this);
 }
 
 bool Rigidbody::TakeSettingsChanged() {
@@ -48,7 +48,7 @@ Collider* Rigidbody::PrimaryCollider() const {
 
 btRigidBody* Rigidbody::Dynamic() const {
   // Added or switched this frame: make the body now rather than at the next step.
-  if (auto* s = gameObject()->engine().GetSystem<PhysicsSystem>(); s && isActiveAndEnabled()) s->SyncTransforms();
+  if (auto* s = engine().GetSystem<PhysicsSystem>(); s && isActiveAndEnabled()) s->SyncTransforms();
   Collider* c = PrimaryCollider();
   if (!c || !c->body() || c->body()->kind != BodyKind::Dynamic) return nullptr;
   return c->body()->object.get();

@@ -5,7 +5,7 @@
 
 namespace bh {
 
-BH_SYSTEM(AnimationSystem, 45);
+BH_SYSTEM(AnimationSystem, Animation);
 
 void AnimationSystem::LateStep(float dt) {
   for (Animator* a : engine_.FindObjectsOfType<Animator>())

@@ -44,7 +44,7 @@ Camera* Camera::main() {
 
 vec2 Camera::targetSize() const {
   if (targetTexture) return vec2(targetTexture->width, targetTexture->height);
-  return gameObject()->engine().screenSize();
+  return engine().screenSize();
 }
 
 vec2 Camera::pixelSize() const { return targetSize() * vec2(rect.z, rect.w); }

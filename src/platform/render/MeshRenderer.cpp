@@ -4,6 +4,6 @@
 
 namespace bh {
 
-BH_COMPONENT(MeshRenderer) { r.Base("Renderer"); }
+BH_COMPONENT(MeshRenderer) { r.Inherit<Renderer>(); }
 
 }  // namespace bh

@@ -13,7 +13,7 @@
 
 namespace bh {
 
-BH_SYSTEM(RenderSystem, 50);
+BH_SYSTEM(RenderSystem, Render);
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   engine_.screenRay = [](vec2 px) -> std::optional<Ray> {

@@ -7,7 +7,7 @@
 
 namespace bh {
 
-BH_SYSTEM(ScreenshotSystem, 95);
+BH_SYSTEM(ScreenshotSystem, Screenshot);
 
 bool ScreenshotSystem::Due() const {
   return !done_ && !engine_.options().screenshot.empty() &&

@@ -7,7 +7,7 @@
 
 namespace bh {
 
-BH_COMPONENT(SkinnedMeshRenderer) { r.Base("Renderer"); }
+BH_COMPONENT(SkinnedMeshRenderer) { r.Inherit<Renderer>(); }
 
 namespace {
 Transform* FindDescendant(Transform* t, const std::string& name) {
@@ -40,7 +40,7 @@ Transform* SkinnedMeshRenderer::FindOrCreateNode(int node) {
   Transform* parent = n.parent >= 0 && model->nodes[std::size_t(n.parent)].mesh < 0 ? FindOrCreateNode(n.parent)
                                                                                      : transform();
   if (Transform* t = FindDescendant(parent, n.name)) return t;
-  GameObject* go = gameObject()->engine().CreateGameObject(n.name, parent);
+  GameObject* go = engine().CreateGameObject(n.name, parent);
   Transform* t = go->transform();
   t->SetLocalPosition(n.position);
   t->SetLocalRotation(n.rotation);

@@ -41,9 +41,9 @@ SaveResult<SaveRecord> SaveFile::ReadRecord(const std::filesystem::path& file) c
   return R::Of(std::move(*record));
 }
 
-SaveResult<SaveValue> SaveFile::LoadValue(const std::string& key, SaveType type) const {
+SaveResult<SaveValue> SaveFile::LoadValue(const SaveResult<SaveRecord>& rec, const std::string& key,
+                                          SaveType type) const {
   using R = SaveResult<SaveValue>;
-  auto rec = ReadAll();
   if (!rec) return R::Fail(rec.status);
   const SaveValue* v = rec.value.Find(key);
   if (!v) return R::Fail(SaveStatus::Fail(SaveError::KeyMissing, "no key \"" + key + "\""));
@@ -55,23 +55,36 @@ SaveResult<SaveValue> SaveFile::LoadValue(const std::string& key, SaveType type)
 }
 
 template <class T>
-SaveResult<T> SaveFile::LoadWithDefault(const std::string& key, SaveType type, T def) const {
-  auto v = LoadValue(key, type);
+SaveResult<T> SaveFile::LoadWithDefault(const SaveResult<SaveRecord>& read, const std::string& key, SaveType type,
+                                        T def) const {
+  auto v = LoadValue(read, key, type);
   if (v) return SaveResult<T>::Of(*v.value.Get<T>());
   if (v.error() == SaveError::FileMissing || v.error() == SaveError::KeyMissing) return SaveResult<T>::Of(def);
   return SaveResult<T>::Fail(v.status);
 }
 
 SaveResult<int32_t> SaveFile::LoadInt(const std::string& key, int32_t defaultValue) const {
-  return LoadWithDefault<int32_t>(key, SaveType::Int, defaultValue);
+  return LoadInt(ReadAll(), key, defaultValue);
 }
 
 SaveResult<float> SaveFile::LoadFloat(const std::string& key, float defaultValue) const {
-  return LoadWithDefault<float>(key, SaveType::Float, defaultValue);
+  return LoadFloat(ReadAll(), key, defaultValue);
 }
 
-SaveResult<std::string> SaveFile::LoadText(const std::string& key) const {
-  auto v = LoadValue(key, SaveType::Text);
+SaveResult<std::string> SaveFile::LoadText(const std::string& key) const { return LoadText(ReadAll(), key); }
+
+SaveResult<int32_t> SaveFile::LoadInt(const SaveResult<SaveRecord>& read, const std::string& key,
+                                      int32_t defaultValue) const {
+  return LoadWithDefault<int32_t>(read, key, SaveType::Int, defaultValue);
+}
+
+SaveResult<float> SaveFile::LoadFloat(const SaveResult<SaveRecord>& read, const std::string& key,
+                                      float defaultValue) const {
+  return LoadWithDefault<float>(read, key, SaveType::Float, defaultValue);
+}
+
+SaveResult<std::string> SaveFile::LoadText(const SaveResult<SaveRecord>& read, const std::string& key) const {
+  auto v = LoadValue(read, key, SaveType::Text);
   if (!v) return SaveResult<std::string>::Fail(v.status);
   return SaveResult<std::string>::Of(*v.value.Get<std::string>());
 }

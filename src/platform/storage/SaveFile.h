@@ -30,6 +30,10 @@ class SaveFile {
   SaveResult<float> LoadFloat(const std::string& key, float defaultValue) const;
   // Failure also when the file or the key is missing.
   SaveResult<std::string> LoadText(const std::string& key) const;
+  // The same loads from one earlier ReadAll(): many keys for one decryption.
+  SaveResult<int32_t> LoadInt(const SaveResult<SaveRecord>& read, const std::string& key, int32_t defaultValue) const;
+  SaveResult<float> LoadFloat(const SaveResult<SaveRecord>& read, const std::string& key, float defaultValue) const;
+  SaveResult<std::string> LoadText(const SaveResult<SaveRecord>& read, const std::string& key) const;
 
   SaveStatus SaveInt(const std::string& key, int32_t v) { return Save(key, SaveValue(v)); }
   SaveStatus SaveFloat(const std::string& key, float v) { return Save(key, SaveValue(v)); }
@@ -48,8 +52,9 @@ class SaveFile {
 
  private:
   SaveResult<SaveRecord> ReadRecord(const std::filesystem::path& file) const;
-  SaveResult<SaveValue> LoadValue(const std::string& key, SaveType type) const;
-  template <class T> SaveResult<T> LoadWithDefault(const std::string& key, SaveType type, T def) const;
+  SaveResult<SaveValue> LoadValue(const SaveResult<SaveRecord>& read, const std::string& key, SaveType type) const;
+  template <class T>
+  SaveResult<T> LoadWithDefault(const SaveResult<SaveRecord>& read, const std::string& key, SaveType type, T def) const;
   SaveStatus CopyVerified(const std::filesystem::path& from, const std::filesystem::path& to) const;
   SaveStatus Logged(SaveStatus s) const;
 

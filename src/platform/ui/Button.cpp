@@ -6,7 +6,7 @@
 namespace bh {
 
 BH_COMPONENT(Button) {
-  Selectable::RegisterFields(r);
+  r.Inherit<Selectable>();
   r.Field("onClick", &Button::onClick);
 }
 
@@ -15,15 +15,7 @@ void Button::Click() {
   auto bindings = onClick;
   auto fns = listeners;
   for (const MethodBinding& b : bindings) b.Invoke();
-  for (auto& fn : fns) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Exception in a button listener: ") + e.what());
-    } catch (...) {
-      Log::Error("Exception in a button listener");
-    }
-  }
+  for (auto& fn : fns) Log::Guarded("a button listener", fn);
 }
 
 }  // namespace bh

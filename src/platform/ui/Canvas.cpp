@@ -25,13 +25,13 @@ void Canvas::Awake() {
 
 float Canvas::scaleFactor() const {
   if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  vec2 screen = gameObject()->engine().screenSize();
+  vec2 screen = engine().screenSize();
   if (screen.x <= 0 || screen.y <= 0) return 1;
   float lw = std::log2(screen.x / referenceResolution.x), lh = std::log2(screen.y / referenceResolution.y);
   return std::exp2(lw + (lh - lw) * Clamp01(matchWidthOrHeight));
 }
 
-vec2 Canvas::size() const { return gameObject()->engine().screenSize() / scaleFactor(); }
+vec2 Canvas::size() const { return engine().screenSize() / scaleFactor(); }
 
 bool Canvas::isRoot() const {
   for (Transform* t = transform()->parent(); t; t = t->parent())

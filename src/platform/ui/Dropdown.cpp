@@ -14,7 +14,7 @@
 namespace bh {
 
 BH_COMPONENT(Dropdown) {
-  Selectable::RegisterFields(r);
+  r.Inherit<Selectable>();
   r.Field("options", &Dropdown::options)
       .Field("value", &Dropdown::value)
       .Field("captionText", &Dropdown::captionText)
@@ -59,15 +59,7 @@ void Dropdown::Notify() {
     if (b.arg.is_null()) b.arg = v;
     b.Invoke();
   }
-  for (auto& fn : fns) {
-    try {
-      fn(v);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Exception in a dropdown listener: ") + e.what());
-    } catch (...) {
-      Log::Error("Exception in a dropdown listener");
-    }
-  }
+  for (auto& fn : fns) Log::Guarded("a dropdown listener", [&] { fn(v); });
 }
 
 void Dropdown::OnTap(vec2) {
@@ -76,7 +68,7 @@ void Dropdown::OnTap(vec2) {
 }
 
 GameObject* Dropdown::AddItem(Transform* parent, int index, float top, vec2 size, int fontSize) {
-  Engine& e = gameObject()->engine();
+  Engine& e = engine();
   GameObject* item = e.CreateGameObject("Item " + std::to_string(index) + ": " + options[std::size_t(index)], parent);
   auto* rt = item->AddComponent<RectTransform>();
   rt->SetAnchoredBox(vec2(0, 1), vec2(0, 1), vec2(0, -top), size);
@@ -109,7 +101,7 @@ void Dropdown::Show() {
   auto* own = GetComponent<RectTransform>();
   Canvas* canvas = own ? own->canvas() : nullptr;
   if (expanded() || !canvas || options.empty()) return;
-  Engine& e = gameObject()->engine();
+  Engine& e = engine();
   // A full-canvas blocker: a tap beside the list closes it and reaches nothing else.
   GameObject* list = e.CreateGameObject(gameObject()->name() + " List", canvas->transform());
   list->AddComponent<RectTransform>()->Stretch();

@@ -2,6 +2,6 @@
 
 namespace bh {
 
-BH_COMPONENT(FixedJoystick) { Joystick::RegisterFields(r); }
+BH_COMPONENT(FixedJoystick) { r.Inherit<Joystick>(); }
 
 }  // namespace bh

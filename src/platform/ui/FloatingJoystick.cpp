@@ -5,7 +5,7 @@
 
 namespace bh {
 
-BH_COMPONENT(FloatingJoystick) { Joystick::RegisterFields(r); }
+BH_COMPONENT(FloatingJoystick) { r.Inherit<Joystick>(); }
 
 void FloatingJoystick::Start() {
   if (!held()) ShowRing(false);

@@ -8,7 +8,7 @@
 namespace bh {
 
 BH_COMPONENT(GridLayoutGroup) {
-  LayoutGroup::RegisterFields(r);
+  r.Inherit<LayoutGroup>();
   r.Field("cellSize", &GridLayoutGroup::cellSize)
       .Field("spacing", &GridLayoutGroup::spacing)
       .Field("constraintCount", &GridLayoutGroup::constraintCount);

@@ -7,7 +7,7 @@
 namespace bh {
 
 BH_COMPONENT(HorizontalLayoutGroup) {
-  LayoutGroup::RegisterFields(r);
+  r.Inherit<LayoutGroup>();
   r.Field("spacing", &HorizontalLayoutGroup::spacing)
       .Field("childControlHeight", &HorizontalLayoutGroup::childControlHeight);
 }

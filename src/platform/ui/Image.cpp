@@ -3,7 +3,7 @@
 namespace bh {
 
 BH_COMPONENT(Image) {
-  Graphic::RegisterFields(r);
+  r.Inherit<Graphic>();
   r.Field("sprite", &Image::sprite).Field("preserveAspect", &Image::preserveAspect);
 }
 

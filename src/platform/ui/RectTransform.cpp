@@ -32,7 +32,7 @@ UiRect RectTransform::rect() const {
   if (c && c->gameObject() == gameObject()) return {vec2(0), c->size()};
   RectTransform* parent = parentRect();
   // An element with no canvas above is laid out on the screen.
-  UiRect p = parent ? parent->rect() : UiRect{vec2(0), c ? c->size() : gameObject()->engine().screenSize()};
+  UiRect p = parent ? parent->rect() : UiRect{vec2(0), c ? c->size() : engine().screenSize()};
   vec2 lo = p.min + p.size() * anchorMin, hi = p.min + p.size() * anchorMax;
   vec2 size = (hi - lo) + sizeDelta;
   vec2 at = glm::mix(lo, hi, pivot) + anchoredPosition;

@@ -23,8 +23,8 @@ void Selectable::Tap(vec2 screenPoint) {
 }
 
 void Selectable::Update() {
-  Input& in = gameObject()->engine().input();
-  pressedFor_ -= gameObject()->engine().time().unscaledDeltaTime;
+  Input& in = engine().input();
+  pressedFor_ -= engine().time().unscaledDeltaTime;
   if (holding_ && !in.GetMouseButton(0) && in.touchCount() == 0) holding_ = false;
   ApplyTint();
 }

@@ -10,7 +10,7 @@
 namespace bh {
 
 BH_COMPONENT(Text) {
-  Graphic::RegisterFields(r);
+  r.Inherit<Graphic>();
   r.Field("text", &Text::text)
       .Field("font", &Text::font)
       .Field("fontSize", &Text::fontSize)
@@ -20,11 +20,11 @@ BH_COMPONENT(Text) {
       .Field("lineSpacing", &Text::lineSpacing);
 }
 
-TextEngine& Text::engine() const { return UiSystem::TextFor(gameObject()->engine()); }
+TextEngine& Text::textEngine() const { return UiSystem::TextFor(engine()); }
 
 TextSettings Text::Settings(float width, float scale) {
   TextSettings s;
-  s.font = engine().fonts().Resolve(font);
+  s.font = textEngine().fonts().Resolve(font);
   s.pixelSize = float(fontSize) * scale;
   s.maxWidth = width * scale;
   s.wrap = wrap;
@@ -37,7 +37,7 @@ TextSettings Text::Settings(float width, float scale) {
 const TextLayoutResult& Text::Layout(float width, float scale) {
   Key key{text, font, float(fontSize) * scale, wrap ? width * scale : 0, lineSpacing, int(alignment), richText, wrap};
   if (!cached_ || !(key == cachedKey_)) {
-    layout_ = engine().Layout(text, Settings(width, scale));
+    layout_ = textEngine().Layout(text, Settings(width, scale));
     cachedKey_ = key;
     cached_ = true;
   }
@@ -65,7 +65,7 @@ void Text::Populate(UiBatch& batch, const UiRect& rect, float scale) {
   float freeX = wrap ? 0 : rect.size().x - l.size.x;
   float ax = float(static_cast<int>(HorizontalOf(alignment))) * 0.5f;
   vec2 origin(rect.min.x + freeX * ax, rect.max.y - freeY * VerticalOf(alignment));
-  EmitGlyphs(engine(), l, glm::round(origin), drawColor(), batch);
+  EmitGlyphs(textEngine(), l, glm::round(origin), drawColor(), batch);
 }
 
 void EmitGlyphs(TextEngine& engine, const TextLayoutResult& layout, vec2 origin, vec4 color, UiBatch& batch) {

@@ -28,7 +28,7 @@ class Text : public Graphic {
   float preferredHeight();
 
  private:
-  TextEngine& engine() const;
+  TextEngine& textEngine() const;
   TextSettings Settings(float width, float scale);
   struct Key {
     std::string text, font;

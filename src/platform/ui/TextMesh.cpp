@@ -31,7 +31,7 @@ void TextMesh::LateUpdate() {
 const TextLayoutResult& TextMesh::Layout() {
   if (text != cachedText_ || font != cachedFont_ || fontSize != cachedSize_ || int(alignment) != cachedAlign_ ||
       richText != cachedRich_) {
-    TextEngine& te = UiSystem::TextFor(gameObject()->engine());
+    TextEngine& te = UiSystem::TextFor(engine());
     TextSettings s;
     s.font = te.fonts().Resolve(font);
     s.pixelSize = float(fontSize);
@@ -51,7 +51,7 @@ const TextLayoutResult& TextMesh::Layout() {
 void TextMesh::Populate(UiBatch& batch) {
   if (text.empty() || fontSize <= 0) return;
   const TextLayoutResult& l = Layout();
-  TextEngine& te = UiSystem::TextFor(gameObject()->engine());
+  TextEngine& te = UiSystem::TextFor(engine());
   // Layout pixels (y down from the block's top-left) to local units around the anchor.
   float k = characterSize / float(fontSize);
   vec2 anchorPx(l.size.x * float(static_cast<int>(HorizontalOf(anchor))) * 0.5f, l.size.y * VerticalOf(anchor));

@@ -17,7 +17,7 @@
 namespace bh {
 
 // After the renderer (50), before audio (60).
-BH_SYSTEM(UiRenderSystem, 55);
+BH_SYSTEM(UiRenderSystem, UiRender);
 
 UiRenderSystem::UiRenderSystem(Engine& engine) : engine_(engine) {}
 UiRenderSystem::~UiRenderSystem() = default;

@@ -15,7 +15,7 @@
 
 namespace bh {
 
-BH_SYSTEM(UiSystem, 10);
+BH_SYSTEM(UiSystem, Ui);
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 UiSystem::~UiSystem() = default;

@@ -7,7 +7,7 @@
 namespace bh {
 
 BH_COMPONENT(VerticalLayoutGroup) {
-  LayoutGroup::RegisterFields(r);
+  r.Inherit<LayoutGroup>();
   r.Field("spacing", &VerticalLayoutGroup::spacing).Field("childControlWidth", &VerticalLayoutGroup::childControlWidth);
 }
 

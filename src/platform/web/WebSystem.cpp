@@ -5,7 +5,7 @@
 
 namespace bh {
 
-BH_SYSTEM(WebSystem, 75);
+BH_SYSTEM(WebSystem, Web);
 
 WebSystem* WebSystem::Of(Engine& engine) { return engine.GetSystem<WebSystem>(); }
 

@@ -37,7 +37,6 @@ class AdsTest : public EngineTest {
   static void TearDownTestSuite() { server.reset(); }
 
   void SetUp() override {
-    ResetShared();
     EngineTest::SetUp();
     ASSERT_TRUE(server && server->running());
     auto& s = engine->settings();
@@ -48,22 +47,6 @@ class AdsTest : public EngineTest {
     s.Set("ad_fail_show", false);
     s.Set("http_timeout_seconds", 3);
     Online();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    ResetShared();
-  }
-
-  // The shared fields live for the whole process; every test starts from program start.
-  static void ResetShared() {
-    ADSNolli::instance.Reset();
-    ADSNolli::_StateInternet = false;
-    ADSNolli::_LoadingDestroy = false;
-    ADSNolli::RewardNumber = 0;
-    ADSNolli::RewardDesc.clear();
-    GiftNolli::instance.Reset();
-    StaticS::_Money = 0;
-    Policy::_Policy = -1;
   }
 
   void Online() { engine->settings().Set("probe_address", server->Url("/index.html")); }

@@ -20,23 +20,9 @@
 
 namespace bh::test {
 
-inline void ResetHuntState() {
-  ResetGameState();
-  Policy::_Policy = -1;
-  CanvasRate::_DontShow = false;
-  CanvasSetup::_hideFirstPersonView = false;
-  CanvasControll::_showCursorAlways = false;
-  CanvasControll::instance = nullptr;
-  FPSController::Moved = false;
-  MainCameraCollider::_State = 0;
-  ADSNolli::instance = nullptr;
-  ADSNolli::_StateInternet = false;
-}
-
 class HuntTest : public EngineTest {
  protected:
   void SetUp() override {
-    ResetHuntState();
     opened.clear();
     UrlOpener::SetBackend([this](const std::string& url) {
       opened.push_back(url);
@@ -50,7 +36,6 @@ class HuntTest : public EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     UrlOpener::SetBackend({});
-    ResetHuntState();
   }
   GameObject* Build(const nlohmann::json& j) { return engine->Build(j, nullptr, "test"); }
   GameObject* Box(const std::string& name, vec3 pos, vec3 size, bool walkable = true) {

@@ -37,31 +37,13 @@ class InputFeeder : public EngineSystem {
   std::vector<std::function<void(Input&)>> queue_;
 };
 
-inline void ResetShared() {
-  StaticS::_Device = "mobile";
-  StaticS::_StatePlayer = "normal";
-  StaticS::_Setup_Sensitivity = 1.0f;
-  StaticS::_Setup_FPS_view = 0;
-  StaticS::_Lifes = 0;
-  StaticS::_Money = 0;
-  MySkin::_PrefabPlayer = MySkin::_PrefabPlayerBody = MySkin::_PrefabPlayerLegs = "Skins/Players/0";
-  FPSController::Moved = false;
-  CanvasControll::_showCursorAlways = false;
-  MainCameraCollider::_State = 0;
-}
-
 class PlayerTest : public EngineTest {
  protected:
   void SetUp() override {
-    ResetShared();
     EngineTest::SetUp();
     auto f = std::make_unique<InputFeeder>(*engine);
     feeder = f.get();
     engine->AddSystem(std::move(f));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    ResetShared();
   }
   GameObject* Build(const nlohmann::json& j) { return engine->Build(j, nullptr, "test"); }
   GameObject* Box(const std::string& name, vec3 pos, vec3 size) {

@@ -16,8 +16,6 @@ int RunProgram(std::vector<std::string> args) {
 
 class LaunchTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetGameState(); }
-  void TearDown() override { ResetGameState(); }
 };
 
 TEST_F(LaunchTest, HeadlessMatchLeavesEveryKeyOfTheRecordWithStartValues) {

@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 class PrefabSTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
     res = FreshDir(std::string("prefabs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::copy_file(ResourcesDir() / "settings.json", res / "settings.json");
     Write("Test/Thing", R"({"name": "Thing"})");
@@ -27,7 +26,6 @@ class PrefabSTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    ResetGameState();
   }
   void Write(const std::string& path, const std::string& json) {
     fs::create_directories((res / path).parent_path());

@@ -1,9 +1,10 @@
 #pragma once
-// Puts the process-wide text tables, the language override and the device
-// locale back to program start, so each test builds its own tables.
+// The device locale the text tables read; the tables themselves are shared
+// state, back at program start before every test (SharedState::ResetAll).
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/SharedState.h"
 #include "state/StaticS.h"
 #include "text/Translate.h"
 #include "text/TranslateTex.h"
@@ -16,16 +17,6 @@ inline void SetDeviceLocale(const std::string& locale) {
   ::unsetenv("LC_MESSAGES");
   if (locale.empty()) ::unsetenv("LANG");
   else ::setenv("LANG", locale.c_str(), 1);
-}
-
-inline void ResetTables() {
-  TranslateTex::initialization = false;
-  TranslateTex::_TranslateTex.clear();
-  TranslateTex::_Language = "";
-  Translate::initialization = false;
-  Translate::_Translate.clear();
-  Translate::_Language = "";
-  StaticS::_Language = "";
 }
 
 }  // namespace textreset

@@ -11,16 +11,11 @@ class TextTablesTest : public bh::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    textreset::ResetTables();
     textreset::SetDeviceLocale("en_US.UTF-8");
-  }
-  void TearDown() override {
-    textreset::ResetTables();
-    EngineTest::TearDown();
   }
   // The main table built afresh with a language override.
   static const std::vector<std::string>& MainTableIn(const std::string& language) {
-    textreset::ResetTables();
+    bh::SharedState::ResetAll();
     StaticS::_Language = language;
     TranslateTex::InitializationRun();
     return TranslateTex::_TranslateTex;
@@ -63,7 +58,7 @@ const LanguageCase kLanguageCases[] = {
 TEST_F(TextTablesTest, LanguageSelection) {
   for (const auto& c : kLanguageCases) {
     SCOPED_TRACE(c.label);
-    textreset::ResetTables();
+    bh::SharedState::ResetAll();
     textreset::SetDeviceLocale(c.deviceLocale);
     StaticS::_Language = c.override;
     StartTableComponents();
@@ -141,7 +136,7 @@ TEST_F(TextTablesTest, SecondTableHas101EntriesAndTheTitle) {
   EXPECT_EQ(TranslateTex::_TranslateTex.size(), 101u);
   EXPECT_EQ(TranslateTex::_TranslateTex[38], "empty");
 
-  textreset::ResetTables();
+  bh::SharedState::ResetAll();
   StaticS::_Language = "Russian";
   StartTableComponents();
   EXPECT_EQ(Translate::_Translate[1], "Ваши кубики украли! Верните их!");
@@ -153,7 +148,7 @@ TEST_F(TextTablesTest, PunctuationKeptExactly) {
   TranslateTex::InitializationRun();
   EXPECT_EQ(TranslateTex::_TranslateTex[27], "Посмотрите видео, чтобы получить вознаграждение! ");
   EXPECT_EQ(TranslateTex::_TranslateTex[11], "Настройки");
-  textreset::ResetTables();
+  bh::SharedState::ResetAll();
   StaticS::_Language = "French";
   TranslateTex::InitializationRun();
   EXPECT_EQ(TranslateTex::_TranslateTex[27], "Regardez la vidéo pour être récompensé\u00a0!");

@@ -16,14 +16,9 @@ class TranslateUITest : public bh::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    textreset::ResetTables();
     textreset::SetDeviceLocale("en_US.UTF-8");
     canvas = engine->CreateGameObject("Canvas");
     canvas->AddComponent<bh::Canvas>();
-  }
-  void TearDown() override {
-    textreset::ResetTables();
-    EngineTest::TearDown();
   }
   bh::Text* Label(const std::string& authored, bool rich = true) {
     auto* obj = engine->CreateGameObject("Label", canvas->transform());
@@ -52,7 +47,7 @@ TEST_F(TranslateUITest, SettingsLabelFollowsTheDeviceLanguage) {
   const std::pair<const char*, const char*> cases[] = {{"en_US.UTF-8", "Settings"}, {"ru_RU.UTF-8", "Настройки"}};
   for (auto [locale, expected] : cases) {
     SCOPED_TRACE(locale);
-    textreset::ResetTables();
+    bh::SharedState::ResetAll();
     textreset::SetDeviceLocale(locale);
     TranslateTex::InitializationRun();
     bh::Text* label = Bound(11);
@@ -141,7 +136,7 @@ TEST_F(TranslateUITest, EveryLanguageShapesWithTheBuiltInFont) {
                              "Turkish", "Chinese", "Japanese", "Korean", "Arabic"};
   for (const char* language : languages) {
     SCOPED_TRACE(language);
-    textreset::ResetTables();
+    bh::SharedState::ResetAll();
     StaticS::_Language = language;
     TranslateTex::InitializationRun();
     for (int id = 0; id < 38; ++id) {
