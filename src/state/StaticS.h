@@ -39,7 +39,7 @@ class StaticS : public bh::Component {
   static constexpr const char* kStateDead = "dead";
   static bool IsDead() { return _StatePlayer == kStateDead; }
   // The touch scheme (on-screen sticks and buttons) rather than keyboard and mouse.
-  static bool IsMobile() { return IsMobile(); }
+  static bool IsMobile() { return _Device == "mobile"; }
 
   // Coins never wrap past the int32 limits.
   static void _AddMoney(int32_t n);
