@@ -6,7 +6,10 @@ import os
 import struct
 import zlib
 
-RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenekit import RES, write_png  # noqa: E402
 SIZE = 64
 
 GOLD = (242, 182, 48)
@@ -30,19 +33,6 @@ def coin_pixel(x, y):
     if math.hypot(x - c + 9, y - c + 9) < 5:
         rgb = SHINE
     return rgb + (alpha,)
-
-
-def write_png(path, width, height, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,12 @@ import math
 import os
 import struct
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Models")
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenekit  # noqa: E402
+
+OUT = os.path.join(scenekit.RES, "Models")
 SLOTS = ["legs", "body", "head"]
 
 
@@ -122,9 +127,7 @@ class GltfWriter:
         self.doc["buffers"].append({"byteLength": len(self.data),
                                     "uri": "data:application/octet-stream;base64," +
                                            base64.b64encode(bytes(self.data)).decode()})
-        with open(path, "w") as f:
-            json.dump(self.doc, f, separators=(",", ":"))
-            f.write("\n")
+        scenekit.write_json(path, self.doc, compact=True)
 
 
 def build(name, skel, boxes, colors, clips, slots=SLOTS):

@@ -16,9 +16,10 @@ import wave
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-RES = os.path.normpath(os.path.join(HERE, "..", "resources"))
 sys.path.insert(0, HERE)
 import gen_models  # noqa: E402  (skeleton, glTF writer and clips are shared with the other characters)
+import scenekit  # noqa: E402
+from scenekit import RES  # noqa: E402
 
 CELL = 16
 # Atlas: one row per slot (head, body, legs), two parts per row, four face kinds per part.
@@ -209,10 +210,7 @@ SKINS = [
 
 
 def write_json(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=2)
-        f.write("\n")
+    scenekit.write_json(path, doc, indent=2)
 
 
 def skins():
@@ -253,10 +251,7 @@ def sprite(path, size, fn, height=None):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height, 8, 6, 0, 0, 0))
     data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    full = os.path.join(RES, path + ".png")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(data)
+    scenekit.write_bytes(path + ".png", data)
 
 
 WHITE = (255, 255, 255)
@@ -333,12 +328,7 @@ RATE = 22050
 
 
 def write_wav(path, samples):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+    scenekit.write_wav(path, samples, RATE, scale=32000)
 
 
 def thump(seed, length, pitch, noise, decay):

@@ -2,8 +2,7 @@
 """Interface and world sounds under resources/Sounds/Standart: a WAV clip and a
 sound template (AudioSource + sound3D) per sound. Python standard library only.
 
-Files that already exist are left alone (other generators own some sounds);
---force rewrites the ones made here."""
+Every run rewrites them, as every generator does."""
 import math
 import os
 import random
@@ -96,14 +95,8 @@ SOUNDS = {
 
 
 def main():
-    force = "--force" in sys.argv[1:]
     for seed, (path, (gen, volume, seconds)) in enumerate(sorted(SOUNDS.items())):
-        wav = os.path.join(RES, path + ".wav")
-        tpl = os.path.join(RES, path + ".prefab.json")
-        if not force and (os.path.exists(wav) or os.path.exists(tpl)):
-            print("kept", path)
-            continue
-        write_wav(wav, gen(seed + 1))
+        write_wav(os.path.join(RES, path + ".wav"), gen(seed + 1))
         sound_template(path, path, volume, seconds)
         print("wrote", path)
 
