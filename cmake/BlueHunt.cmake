@@ -1,13 +1,41 @@
-# bh_part(NAME SOURCES... DEPS bh_x... LIBS external...)
-# One object library per engine service or game subsystem. Object libraries keep
-# every self-registering component in the final link.
+# Layers are enforced by the compiler: each part compiles against an include
+# root of its own that holds only the folders it may use (symbolic links into
+# src/), so `#include "state/StaticS.h"` in an engine file does not compile.
+function(bh_include_root name out)
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${ARGN})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# bh_part(NAME DEPS bh_x... LIBS external...)
+# One object library per engine service; it sees src/platform only. Object
+# libraries keep every self-registering component in the final link.
 set_property(GLOBAL PROPERTY BH_ALL_PARTS "")
 function(bh_part name)
   cmake_parse_arguments(A "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} OBJECT ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  bh_include_root(platform root platform)
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY BH_ALL_PARTS ${name})
+  set_property(GLOBAL PROPERTY BH_DEPS_${name} ${A_DEPS})
+endfunction()
+
+# bh_game_part(FOLDER BELOW folders... DEPS bh_x...): one game subsystem, bh_game_FOLDER; it
+# sees src/platform, the game folders below it and its own.
+function(bh_game_part folder)
+  cmake_parse_arguments(A "" "" "BELOW;DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  set(name bh_game_${folder})
+  add_library(${name} OBJECT ${srcs})
+  bh_include_root(${folder} root platform ${A_BELOW} ${folder})
+  target_include_directories(${name} PRIVATE ${root})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
   set_property(GLOBAL APPEND PROPERTY BH_ALL_PARTS ${name})
   set_property(GLOBAL PROPERTY BH_DEPS_${name} ${A_DEPS})
 endfunction()
@@ -27,12 +55,16 @@ function(bh_closure out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# Programs (the game, tests, benchmarks) may include anything under src/.
 function(bh_link target)
   bh_closure(parts ${ARGN})
   foreach(p ${parts})
-    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${p}>)
-    target_link_libraries(${target} PRIVATE ${p})
+    if(TARGET ${p})
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${p}>)
+      target_link_libraries(${target} PRIVATE ${p})
+    endif()
   endforeach()
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
 function(bh_link_all target)

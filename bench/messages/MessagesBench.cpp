@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "EngineFixture.h"
-#include "flow/LoadingOverlay.h"
+#include "state/LoadingOverlay.h"
 #include "messages/Message.h"
 #include "state/StaticS.h"
 #include "text/TranslateTex.h"

@@ -10,7 +10,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "flow/OverlayCanvas.h"
+#include "state/OverlayCanvas.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebSystem.h"
 

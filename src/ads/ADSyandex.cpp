@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "state/Personal.h"
-#include "flow/Policy.h"
+#include "state/PolicyConsent.h"
 
 BH_COMPONENT(ADSyandex) { r.Inherit<ClassAD>(); }
 
@@ -23,7 +23,7 @@ void ADSyandex::Start() {
     return;
   }
   Personal::_Setup(engine().settings());
-  net->SetUserConsent(Policy::_Policy == 0);
+  net->SetUserConsent(PolicyConsent::_Policy == 0);
   if (showBanner) RequestBanner();
   if (showInterstitial) RequestInterstitial();
   if (showReward) RequestRewardedAd();

@@ -1,7 +1,7 @@
 #include "flow/CanvasRate.h"
 #include "platform/core/SharedState.h"
 
-#include "flow/ClickSound.h"
+#include "state/ClickSound.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"

@@ -1,21 +1,16 @@
 #include "flow/CanvasSetup.h"
-#include "platform/core/SharedState.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "flow/ClickSound.h"
-#include "flow/SceneChange.h"
+#include "state/ClickSound.h"
+#include "state/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"
 #include "player/CanvasControll.h"
 #include "state/LoadSaveClass.h"
 #include "state/StaticS.h"
-
-BH_SHARED_STATE(CanvasSetup) {
-  r.Field(CanvasSetup::_hideFirstPersonView);
-}
 
 BH_COMPONENT(CanvasSetup) {
   r.Field("_SensValue", &CanvasSetup::_SensValue)

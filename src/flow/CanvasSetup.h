@@ -4,16 +4,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "state/SetupFlags.h"
 
 // The in-match settings panel: look sensitivity in steps of 0.1, the
 // first-person view, back to the main menu, close.
-class CanvasSetup : public bh::Component {
+class CanvasSetup : public bh::Component, public SetupFlags {
  public:
   bh::Ref<bh::Text> _SensValue;
   bh::Ref<bh::GameObject> _Check;
   bh::Ref<bh::GameObject> _FirstPersonView;
-  // Set by the match bootstrap on devices that are not phones.
-  static inline bool _hideFirstPersonView = false;
 
   static constexpr float kStep = 0.1f;
   static constexpr float kMinSensitivity = 0.1f;

@@ -1,8 +1,8 @@
 #include "flow/ControllerSceneGameOver.h"
 
-#include "flow/ClickSound.h"
+#include "state/ClickSound.h"
 #include "flow/MenuScreen.h"
-#include "flow/SceneChange.h"
+#include "state/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 

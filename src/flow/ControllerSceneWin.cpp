@@ -1,7 +1,7 @@
 #include "flow/ControllerSceneWin.h"
 
 #include "flow/MenuScreen.h"
-#include "flow/SceneChange.h"
+#include "state/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"

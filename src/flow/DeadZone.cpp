@@ -1,7 +1,7 @@
 #include "flow/DeadZone.h"
 
 #include "ads/ADSNolli.h"
-#include "flow/SceneChange.h"
+#include "state/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "flow/GameMode.h"
 
-#include "flow/SceneChange.h"
+#include "state/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "state/StaticS.h"

@@ -1,10 +1,10 @@
 #include "flow/MainController.h"
 
 #include "ads/ADSNolli.h"
-#include "flow/ClickSound.h"
+#include "state/ClickSound.h"
 #include "flow/MenuScreen.h"
 #include "flow/Policy.h"
-#include "flow/SceneChange.h"
+#include "state/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"

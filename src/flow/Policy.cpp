@@ -1,7 +1,6 @@
 #include "flow/Policy.h"
-#include "platform/core/SharedState.h"
 
-#include "flow/SceneChange.h"
+#include "state/SceneChange.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"
@@ -9,10 +8,6 @@
 #include "platform/web/UrlOpener.h"
 #include "state/Personal.h"
 #include "state/SPlayerPrefs.h"
-
-BH_SHARED_STATE(Policy) {
-  r.Field(Policy::_Policy);
-}
 
 BH_COMPONENT(Policy) {
   r.Field("_Title", &Policy::_Title)

@@ -5,14 +5,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "state/PolicyConsent.h"
 
-// The consent screen for tailored ads. Its shared answer: -1 not answered,
-// 0 agreed, 1 declined; stored under "_Policy". A stored answer passes
-// straight on to the main menu.
-class Policy : public bh::Component {
+// The consent screen for tailored ads; its shared answer is PolicyConsent's
+// _Policy. A stored answer passes straight on to the main menu.
+class Policy : public bh::Component, public PolicyConsent {
  public:
-  static inline int32_t _Policy = -1;
-  static constexpr const char* kKey = "_Policy";
 
   bh::Ref<bh::Text> _Title;
   bh::Ref<bh::Text> _Desc;

@@ -7,6 +7,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "messages/Message3D.h"
+#include "state/FFunc.h"
+#include "state/MessageHooks.h"
 #include "state/StaticS.h"
 
 BH_SHARED_STATE(Message) {
@@ -20,6 +23,31 @@ BH_COMPONENT(Message) {
       .Field("_TimeLeft", &Message::_TimeLeft)
       .Field("_State", &Message::_State);
 }
+
+namespace {
+
+// StaticS._Message and the two speech bubbles: the template's Message runs and
+// removes the popup; a given icon is shown once its sprite loads.
+bh::GameObject* ShowPopup(const std::string& templatePath, const std::string& text, float seconds,
+                          const std::string& iconPath) {
+  bh::GameObject* obj = Message::_Spawn(templatePath, text, seconds);
+  if (!obj || iconPath.empty()) return obj;
+  Message* m = obj->GetComponent<Message>();
+  bh::Image* ico = m ? m->_Ico.Get() : nullptr;
+  if (!ico) return obj;
+  ico->sprite = FFunc::__LoadSprite(iconPath);
+  // The template's icon is see-through while it has nothing to show.
+  if (ico->sprite) ico->color.a = 1;
+  return obj;
+}
+
+const bool kHooksInstalled = [] {
+  MessageHooks::popup = &ShowPopup;
+  MessageHooks::world = &Message3D::_Spawn;
+  return true;
+}();
+
+}  // namespace
 
 bh::GameObject* Message::_Spawn(const std::string& templatePath, const std::string& text, float time) {
   _SendText = text;

@@ -1,15 +1,10 @@
 #include "player/MySkin.h"
-#include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "player/MainCameraCollider.h"
 #include "state/EventManager.h"
-
-BH_SHARED_STATE(MySkin) {
-  r.Field(MySkin::_PrefabPlayer).Field(MySkin::_PrefabPlayerBody).Field(MySkin::_PrefabPlayerLegs);
-}
 
 BH_COMPONENT(MySkin) {
   r.Field("_SkinnedMeshRenderer", &MySkin::_SkinnedMeshRenderer).Field("_hideHead", &MySkin::_hideHead);

@@ -7,15 +7,13 @@
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "state/WornSkin.h"
 
 // Puts the worn skin's materials on the player model (slots legs, body, head)
 // and hides the head in first-person view.
-class MySkin : public bh::Component {
+// The worn paths themselves are WornSkin's shared fields.
+class MySkin : public bh::Component, public WornSkin {
  public:
-  // Worn material paths, one per slot; saved with the progress.
-  static inline std::string _PrefabPlayer = "Skins/Players/0";      // head; also the stats key
-  static inline std::string _PrefabPlayerBody = "Skins/Players/0";
-  static inline std::string _PrefabPlayerLegs = "Skins/Players/0";
 
   bh::Ref<bh::SkinnedMeshRenderer> _SkinnedMeshRenderer;
   std::shared_ptr<bh::Material> _hideHead;

@@ -4,7 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "flow/CanvasSetup.h"
+#include "state/SetupFlags.h"
 #include "state/StaticS.h"
 
 BH_SHARED_STATE(LoadGame) {
@@ -25,7 +25,7 @@ void LoadGame::Start() {
     if (i == kCanvasMainIndex) StaticS::_Canvas = obj;
   }
   // Desktop play is first-person only: the settings panel drops that option.
-  if (!StaticS::IsMobile()) CanvasSetup::_hideFirstPersonView = true;
+  if (!StaticS::IsMobile()) SetupFlags::_hideFirstPersonView = true;
 }
 
 void LoadGame::Update() { _TimeGame += engine().time().deltaTime; }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "player/MySkin.h"
+#include "state/WornSkin.h"
 #include "state/SaveListForms.h"
 #include "state/StaticS.h"
 
@@ -33,9 +33,9 @@ void LoadSaveClass::_SaveData() {
   r.Set("_TaskCurrentID", StaticS::_TaskCurrentID);
   r.Set("_LevelPlayer", StaticS::_LevelPlayer);
   r.Set("_Money", StaticS::_Money);
-  r.Set("_PrefabPlayer", MySkin::_PrefabPlayer);
-  r.Set("_PrefabPlayerBody", MySkin::_PrefabPlayerBody);
-  r.Set("_PrefabPlayerLegs", MySkin::_PrefabPlayerLegs);
+  r.Set("_PrefabPlayer", WornSkin::_PrefabPlayer);
+  r.Set("_PrefabPlayerBody", WornSkin::_PrefabPlayerBody);
+  r.Set("_PrefabPlayerLegs", WornSkin::_PrefabPlayerLegs);
   r.Set("_Setup_Sensitivity", StaticS::_Setup_Sensitivity);
   r.Set("_Setup_FPS_view", StaticS::_Setup_FPS_view);
   r.Set("_SkinDictionary", SaveListForms::WriteSkins(StaticS::_SkinDictionary));
@@ -87,9 +87,9 @@ void LoadSaveClass::ReadNumbers() {
 }
 
 void LoadSaveClass::ReadSkinPaths() {
-  MySkin::_PrefabPlayer = SkinPath("_PrefabPlayer");
-  MySkin::_PrefabPlayerBody = SkinPath("_PrefabPlayerBody");
-  MySkin::_PrefabPlayerLegs = SkinPath("_PrefabPlayerLegs");
+  WornSkin::_PrefabPlayer = SkinPath("_PrefabPlayer");
+  WornSkin::_PrefabPlayerBody = SkinPath("_PrefabPlayerBody");
+  WornSkin::_PrefabPlayerLegs = SkinPath("_PrefabPlayerLegs");
 }
 
 void LoadSaveClass::ReadLists() {

@@ -1,21 +1,18 @@
 #include "state/StaticS.h"
 #include "platform/core/SharedState.h"
 
-#include "flow/LoadingOverlay.h"
-#include "messages/Message.h"
-#include "messages/Message3D.h"
+#include "state/LoadingOverlay.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
 #include "state/FFunc.h"
 #include "state/LoadSaveClass.h"
+#include "state/MessageHooks.h"
 #include "state/Personal.h"
 #include "state/PersonalTasks.h"
 #include "state/PrefabS.h"
 #include "state/SPlayerPrefs.h"
 #include "state/Saturating.h"
-#include "text/Translate.h"
-#include "text/TranslateTex.h"
 
 BH_SHARED_STATE(StaticS) {
   r.Field(StaticS::initialization)
@@ -41,9 +38,21 @@ BH_COMPONENT(StaticS) {}
 void StaticS::_AddMoney(int32_t n) { _Money = Saturating::Add(_Money, n); }
 
 void StaticS::EquipObject() {
-  if (!GetComponent<Translate>()) AddComponent<Translate>();
-  if (!GetComponent<TranslateTex>()) AddComponent<TranslateTex>();
+  // The text tables sit above the game state: added by their registered names.
+  Equip("Translate");
+  Equip("TranslateTex");
   if (!GetComponent<PrefabS>()) AddComponent<PrefabS>();
+}
+
+void StaticS::Equip(const char* type) {
+  for (auto& c : gameObject()->components())
+    if (c->typeName() == type) return;
+  const bh::ComponentRegistry::TypeInfo* info = bh::ComponentRegistry::Find(type);
+  if (!info) {
+    bh::Log::Error(std::string("StaticS: component type \"") + type + "\" is not in this build");
+    return;
+  }
+  gameObject()->AddComponentInstance(info->create());
 }
 
 void StaticS::Start() {
@@ -58,29 +67,40 @@ void StaticS::Start() {
   LoadSaveClass::_LoadData();
 }
 
+namespace {
+bh::GameObject* Popup(const char* templatePath, const std::string& text, float seconds, const std::string& icon = "") {
+  if (!MessageHooks::popup) {
+    bh::Log::Error(std::string("No message display is installed; \"") + templatePath + "\" skipped");
+    return nullptr;
+  }
+  return MessageHooks::popup(templatePath, text, seconds, icon);
+}
+}  // namespace
+
 bh::GameObject* StaticS::_Message(const std::string& _textTmp, float _timeTmp, const std::string& _path) {
-  bh::GameObject* obj = Message::_Spawn("UI/Message", _textTmp, _timeTmp);
-  if (!obj || _path.empty()) return obj;
-  Message* m = obj->GetComponent<Message>();
-  bh::Image* ico = m ? m->_Ico.Get() : nullptr;
-  if (!ico) return obj;
-  ico->sprite = FFunc::__LoadSprite(_path);
-  // The template's icon is see-through while it has nothing to show.
-  if (ico->sprite) ico->color.a = 1;
-  return obj;
+  return Popup("UI/Message", _textTmp, _timeTmp, _path);
 }
 
 void StaticS::_MessageDialogLeft(const std::string& _textTmp, float _timeTmp) {
-  Message::_Spawn("UI/DialogLeft", _textTmp, _timeTmp);
+  Popup("UI/DialogLeft", _textTmp, _timeTmp);
 }
 
 void StaticS::_MessageDialogRight(const std::string& _textTmp, float _timeTmp) {
-  Message::_Spawn("UI/DialogRight", _textTmp, _timeTmp);
+  Popup("UI/DialogRight", _textTmp, _timeTmp);
 }
 
 bh::GameObject* StaticS::_Message3D(bh::GameObject* _rotateGameObject, bh::Transform* _transformParent,
                                     bh::vec3 _position, const std::string& _text, float _TimerDestroy) {
-  return Message3D::_Spawn(_rotateGameObject, _transformParent, _position, _text, _TimerDestroy);
+  if (!MessageHooks::world) {
+    bh::Log::Error("No world-text display is installed; a world message is skipped");
+    return nullptr;
+  }
+  return MessageHooks::world(_rotateGameObject, _transformParent, _position, _text, _TimerDestroy);
+}
+
+bh::Transform* StaticS::_PlayerTransform() {
+  auto* player = dynamic_cast<bh::Component*>(_FPSController.GetObject());
+  return player ? player->transform() : nullptr;
 }
 
 void StaticS::_CreateLoading() { LoadingOverlay::Create(LoadingOverlay::kName); }

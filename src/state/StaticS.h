@@ -55,9 +55,13 @@ class StaticS : public bh::Component {
   static void _CreateLoading();
   static bh::GameObject* _CreateLoadingGameObject();
 
+  // The player's transform (null when there is none); for code below the player's layer.
+  static bh::Transform* _PlayerTransform();
+
   void Start() override;
   // Focus and pause are ignored on purpose: nothing is saved on either.
 
  private:
   void EquipObject();
+  void Equip(const char* type);
 };

@@ -4,15 +4,14 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "player/FPSController.h"
 #include "state/StaticS.h"
 
 BH_COMPONENT(sound3D) { r.Field("_TimerLeft", &sound3D::_TimerLeft); }
 
 void sound3D::Start() {
-  FPSController* player = StaticS::_FPSController.Get();
+  bh::Transform* player = StaticS::_PlayerTransform();
   if (!player) return;
-  if (glm::distance(player->transform()->position(), transform()->position()) > kHearingDistance) Remove();
+  if (glm::distance(player->position(), transform()->position()) > kHearingDistance) Remove();
 }
 
 void sound3D::Update() {

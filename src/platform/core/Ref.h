@@ -23,6 +23,12 @@ class Ref {
     auto t = token_.lock();
     return (t && *t) ? ptr_ : nullptr;
   }
+  // The target as its base Object (null once destroyed): usable where T is
+  // only declared.
+  Object* GetObject() const {
+    auto t = token_.lock();
+    return t ? *t : nullptr;
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

@@ -1,7 +1,7 @@
 #include "AdsTestSupport.h"
 #include "ads/ADSadmob.h"
 #include "ads/DestroyAD.h"
-#include "flow/OverlayCanvas.h"
+#include "state/OverlayCanvas.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "flow/LoadingOverlay.h"
-#include "flow/OverlayCanvas.h"
-#include "flow/SceneChange.h"
+#include "state/LoadingOverlay.h"
+#include "state/OverlayCanvas.h"
+#include "state/SceneChange.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "state/DestroyObject.h"
 #include "state/DeviceInfo.h"
-#include "state/Level.h"
+#include "text/Level.h"
 #include "state/LevelDestroy.h"
 #include "state/NoRender.h"
 #include "text/TranslateTex.h"

@@ -1,4 +1,4 @@
-#include "flow/SceneChange.h"
+#include "state/SceneChange.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"

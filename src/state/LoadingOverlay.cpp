@@ -1,5 +1,5 @@
-#include "flow/LoadingOverlay.h"
+#include "state/LoadingOverlay.h"
 
-#include "flow/OverlayCanvas.h"
+#include "state/OverlayCanvas.h"
 
 bh::GameObject* LoadingOverlay::Create(const std::string& name) { return OverlayCanvas::Create(name, kText); }

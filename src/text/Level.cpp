@@ -1,4 +1,4 @@
-#include "state/Level.h"
+#include "text/Level.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "flow/OverlayCanvas.h"
+#include "state/OverlayCanvas.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "flow/ClickSound.h"
+#include "state/ClickSound.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
