@@ -60,7 +60,7 @@ void ADSNolli::Start() {
 }
 
 void ADSNolli::CheckInternet(const std::string& uri) {
-  bh::WebSystem* web = bh::WebSystem::Of(engine());
+  bh::WebSystem* web = engine().GetSystem<bh::WebSystem>();
   if (!web) {
     bh::Log::Error("ADSNolli: no web service, ads stay off");
     return;
@@ -155,7 +155,7 @@ void ADSNolli::OnApplicationPause(bool paused) { _AppPause = paused; }
 
 void ADSNolli::OnDestroy() {
   if (probe_) {
-    if (bh::WebSystem* web = bh::WebSystem::Of(engine())) web->Cancel(probe_);
+    if (bh::WebSystem* web = engine().GetSystem<bh::WebSystem>()) web->Cancel(probe_);
     probe_ = 0;
   }
   if (ready()) _ClassAD->_OnDestroyADS();

@@ -14,7 +14,10 @@ namespace {
 void Info(const std::string& line) { bh::Log::Info(line); }
 }  // namespace
 
-bh::AdNetwork* ADSyandex::network() const { return bh::AdsSystem::NetworkOf(engine()); }
+bh::AdNetwork* ADSyandex::network() const {
+  auto* ads = engine().GetSystem<bh::AdsSystem>();
+  return ads ? &ads->network() : nullptr;
+}
 
 void ADSyandex::Start() {
   bh::AdNetwork* net = network();

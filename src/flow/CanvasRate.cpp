@@ -6,7 +6,7 @@
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"
 #include "platform/web/AppInfo.h"
-#include "platform/web/UrlOpener.h"
+#include "platform/web/WebSystem.h"
 #include "state/SPlayerPrefs.h"
 
 BH_SHARED_STATE(CanvasRate) {
@@ -53,7 +53,7 @@ void CanvasRate::_ButtonLater() {
 void CanvasRate::_ButtonRate() {
   if (_IndexRate == 4 || _IndexRate == 5) {
     const bh::Settings& settings = engine().settings();
-    bh::UrlOpener::Open(settings.GetString("store_prefix") + bh::AppInfo(settings).identifier());
+    bh::OpenUrl(engine(), settings.GetString("store_prefix") + bh::AppInfo(settings).identifier());
     SPlayerPrefs::SetInt(kKey, kRatedHigh);
   } else {
     SPlayerPrefs::SetInt(kKey, kRatedLow);

@@ -8,7 +8,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"
-#include "platform/web/UrlOpener.h"
+#include "platform/web/WebSystem.h"
 #include "state/Personal.h"
 #include "state/SPlayerPrefs.h"
 #include "state/StaticS.h"
@@ -39,7 +39,7 @@ void MainController::_Play() {
 
 void MainController::_Youtube() {
   Personal::_Setup(engine().settings());
-  bh::UrlOpener::Open(Personal::_linkYotube);
+  bh::OpenUrl(engine(), Personal::_linkYotube);
   ClickSound::PlayOnLoader(*this);
 }
 

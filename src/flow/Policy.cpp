@@ -5,7 +5,7 @@
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"
 #include "platform/web/AppInfo.h"
-#include "platform/web/UrlOpener.h"
+#include "platform/web/WebSystem.h"
 #include "state/Personal.h"
 #include "state/SPlayerPrefs.h"
 
@@ -50,7 +50,7 @@ void Policy::_ClickNo() { Answer(1); }
 
 void Policy::_LinkToWeb() {
   Personal::_Setup(engine().settings());
-  bh::UrlOpener::Open(Personal::_linkPolicy);
+  bh::OpenUrl(engine(), Personal::_linkPolicy);
 }
 
 void Policy::_LoadScene(const std::string& name) { SceneChange::_LoadScene(*this, name); }

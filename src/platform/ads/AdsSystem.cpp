@@ -12,11 +12,6 @@ AdsSystem::AdsSystem(Engine& engine)
 
 AdsSystem::~AdsSystem() = default;
 
-AdNetwork* AdsSystem::NetworkOf(Engine& engine) {
-  auto* s = engine.GetSystem<AdsSystem>();
-  return s ? &s->network() : nullptr;
-}
-
 void AdsSystem::TapsOnShowingAd() {
   if (!network_.showing()) return;
   for (vec2 p : engine_.input().taps()) {

@@ -17,7 +17,6 @@ class AdsSystem : public EngineSystem {
   explicit AdsSystem(Engine& engine);
   ~AdsSystem() override;
   const char* systemName() const override { return "AdsSystem"; }
-  static AdNetwork* NetworkOf(Engine& engine);
   AdNetwork& network() { return network_; }
 
   void OnInput() override;

@@ -10,11 +10,6 @@
 namespace bh {
 namespace {
 
-UrlOpener::Backend& CurrentBackend() {
-  static UrlOpener::Backend b;
-  return b;
-}
-
 bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   return s.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), s.begin(),
@@ -40,12 +35,12 @@ bool UrlOpener::IsWebAddress(const std::string& url) {
   });
 }
 
-bool UrlOpener::Open(const std::string& url) {
+bool UrlOpener::Open(const std::string& url) const {
   if (!IsWebAddress(url)) {
     Log::Error("Not opening \"" + Printable(url) + "\": only http and https addresses are opened");
     return false;
   }
-  if (auto& b = CurrentBackend()) return b(url);
+  if (backend_) return backend_(url);
   if (SDL_OpenURL(url.c_str()) != 0) {
     Log::Error("Cannot open " + url + ": " + SDL_GetError());
     return false;
@@ -53,7 +48,5 @@ bool UrlOpener::Open(const std::string& url) {
   Log::Info("Opened " + url);
   return true;
 }
-
-void UrlOpener::SetBackend(Backend backend) { CurrentBackend() = std::move(backend); }
 
 }  // namespace bh

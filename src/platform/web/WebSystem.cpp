@@ -7,7 +7,6 @@ namespace bh {
 
 BH_SYSTEM(WebSystem, Web);
 
-WebSystem* WebSystem::Of(Engine& engine) { return engine.GetSystem<WebSystem>(); }
 
 long long WebSystem::Get(const std::string& url, HttpClient::Callback cb) {
   double timeout = engine_.settings().GetNumber("http_timeout_seconds", 10);
@@ -21,5 +20,10 @@ long long WebSystem::Get(const std::string& url, HttpClient::Callback cb) {
 }
 
 void WebSystem::OnInput() { client_.Pump(engine_.time().frameCount); }
+
+bool OpenUrl(Engine& engine, const std::string& url) {
+  auto* web = engine.GetSystem<WebSystem>();
+  return web && web->urls().Open(url);
+}
 
 }  // namespace bh

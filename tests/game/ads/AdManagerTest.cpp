@@ -60,7 +60,7 @@ TEST_F(AdManagerTest, OnlineOnceMeansLaterManagersSkipTheProbe) {
   Offline();  // would fail if it were asked again
   ADSNolli* second = Manager({});
   Frames(1);
-  EXPECT_EQ(WebSystem::Of(*engine)->pending(), 0u);
+  EXPECT_EQ(engine->GetSystem<WebSystem>()->pending(), 0u);
   EXPECT_TRUE(second->_ClassAD);
   EXPECT_EQ(ADSNolli::instance.Get(), second);
 }
@@ -81,7 +81,7 @@ TEST_F(AdManagerTest, ManagerGoneBeforeTheProbeAnswersIsLeftAlone) {
   Frames(1);
   engine->Destroy(m->gameObject());
   Frames(1);
-  EXPECT_TRUE(FramesUntil([&] { return WebSystem::Of(*engine)->pending() == 0; }));
+  EXPECT_TRUE(FramesUntil([&] { return engine->GetSystem<WebSystem>()->pending() == 0; }));
   Frames(2);
   EXPECT_FALSE(ADSNolli::instance);
 }

@@ -70,7 +70,7 @@ class AdsTest : public EngineTest {
   ADSNolli* ProbedManager(Flags f) {
     ADSNolli* m = Manager(f);
     Frames(1);
-    EXPECT_TRUE(FramesUntil([&] { return WebSystem::Of(*engine)->pending() == 0; }));
+    EXPECT_TRUE(FramesUntil([&] { return engine->GetSystem<WebSystem>()->pending() == 0; }));
     Frames(1);
     return m;
   }
@@ -95,7 +95,7 @@ class AdsTest : public EngineTest {
     return done();
   }
 
-  AdNetwork& network() { return *AdsSystem::NetworkOf(*engine); }
+  AdNetwork& network() { return *&engine->GetSystem<AdsSystem>()->network(); }
   ADSyandex* adapter(ADSNolli* m) { return m->gameObject()->GetComponent<ADSyandex>(); }
   int CountActive(const std::string& name) {
     int n = 0;

@@ -13,7 +13,7 @@
 #include "flow/Policy.h"
 #include "game/state/StateFixture.h"
 #include "platform/nav/NavSystem.h"
-#include "platform/web/UrlOpener.h"
+#include "platform/web/WebSystem.h"
 #include "player/CanvasControll.h"
 #include "player/FPSController.h"
 #include "player/MainCameraCollider.h"
@@ -24,18 +24,17 @@ class HuntTest : public EngineTest {
  protected:
   void SetUp() override {
     opened.clear();
-    UrlOpener::SetBackend([this](const std::string& url) {
+    EngineTest::SetUp();
+    engine->GetSystem<WebSystem>()->urls().SetBackend([this](const std::string& url) {
       opened.push_back(url);
       return true;
     });
-    EngineTest::SetUp();
     // Offline unless a test says otherwise: whether this machine reaches the
     // public probe page must not change what the scenes do.
     engine->settings().Set("probe_address", "");
   }
   void TearDown() override {
     EngineTest::TearDown();
-    UrlOpener::SetBackend({});
   }
   GameObject* Build(const nlohmann::json& j) { return engine->Build(j, nullptr, "test"); }
   GameObject* Box(const std::string& name, vec3 pos, vec3 size, bool walkable = true) {

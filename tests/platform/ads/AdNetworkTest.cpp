@@ -27,7 +27,7 @@ class AdNetworkTest : public test::EngineTest {
     engine->settings().Set("ad_close_delay_seconds", 3);
     engine->settings().Set("ad_reward_seconds", 5);
     engine->settings().Set("ad_auto_close_seconds", 0);
-    net = AdsSystem::NetworkOf(*engine);
+    net = &engine->GetSystem<AdsSystem>()->network();
     probe = engine->CreateGameObject("Probe")->AddComponent<PauseProbe>();
   }
   // Subscribes to every event; each records its name, thread and frame.

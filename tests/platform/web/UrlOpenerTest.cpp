@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "EngineFixture.h"
 #include "platform/web/UrlOpener.h"
+#include "platform/web/WebSystem.h"
 
 namespace bh {
 namespace {
 
 TEST(UrlOpener, OnlyWebAddressesReachTheBrowser) {
   std::vector<std::string> opened;
-  UrlOpener::SetBackend([&](const std::string& u) {
+  UrlOpener urls;
+  urls.SetBackend([&](const std::string& u) {
     opened.push_back(u);
     return true;
   });
@@ -33,11 +36,24 @@ TEST(UrlOpener, OnlyWebAddressesReachTheBrowser) {
   for (const auto& c : cases) {
     LogCapture log;
     opened.clear();
-    EXPECT_EQ(UrlOpener::Open(c.url), c.opens) << c.url;
+    EXPECT_EQ(urls.Open(c.url), c.opens) << c.url;
     EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
     EXPECT_EQ(log.Contains("only http and https"), !c.opens) << c.url;
   }
-  UrlOpener::SetBackend(nullptr);
+}
+
+// Each engine has its own browser: a stand-in set on one engine's web system
+// is not used by another.
+TEST(UrlOpener, BelongsToOneEngine) {
+  auto a = test::MakeEngine("urls_a");
+  int openedByA = 0;
+  a->GetSystem<WebSystem>()->urls().SetBackend([&](const std::string&) { return ++openedByA, true; });
+  EXPECT_TRUE(OpenUrl(*a, "https://example.com/"));
+  a.reset();
+  auto b = test::MakeEngine("urls_b");
+  b->GetSystem<WebSystem>()->urls().SetBackend([](const std::string&) { return false; });
+  EXPECT_FALSE(OpenUrl(*b, "https://example.com/"));
+  EXPECT_EQ(openedByA, 1);
 }
 
 }  // namespace

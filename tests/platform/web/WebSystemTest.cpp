@@ -22,7 +22,7 @@ class WebSystemTest : public test::EngineTest {
   // Sends a GET and runs frames (with real time passing) until it is delivered.
   Delivery GetAndWait(const std::string& url) {
     std::optional<Delivery> got;
-    WebSystem* web = WebSystem::Of(*engine);
+    WebSystem* web = engine->GetSystem<WebSystem>();
     long long sentIn = engine->time().frameCount;
     web->Get(url, [&](const HttpResult& r) { got = Delivery{r, std::this_thread::get_id(), engine->time().frameCount}; });
     for (int i = 0; i < 2000 && !got; ++i) {
@@ -77,7 +77,7 @@ TEST_F(WebSystemTest, ResultsArriveWhileTheWorldIsHeld) {
 }
 
 TEST_F(WebSystemTest, CancelledRequestNeverCallsBack) {
-  WebSystem* web = WebSystem::Of(*engine);
+  WebSystem* web = engine->GetSystem<WebSystem>();
   bool called = false;
   long long id = web->Get("http://127.0.0.1:" + std::to_string(test::FreePort()) + "/", [&](const HttpResult&) {
     called = true;
@@ -94,7 +94,7 @@ TEST_F(WebSystemTest, CancelledRequestNeverCallsBack) {
 TEST_F(WebSystemTest, EngineShutdownWaitsForRunningRequests) {
   test::SilentServer silent;
   engine->settings().Set("http_timeout_seconds", 0.2);
-  WebSystem::Of(*engine)->Get("http://127.0.0.1:" + std::to_string(silent.port()) + "/", [](const HttpResult&) {});
+  engine->GetSystem<WebSystem>()->Get("http://127.0.0.1:" + std::to_string(silent.port()) + "/", [](const HttpResult&) {});
   engine.reset();  // must join the worker, not crash
   SUCCEED();
 }
