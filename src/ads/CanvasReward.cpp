@@ -20,8 +20,7 @@ void CanvasReward::Start() {
 
 void CanvasReward::Remove(bh::GameObject* obj) {
   if (!obj || obj->IsDestroying()) return;
-  obj->SetActive(false);
-  obj->engine().Destroy(obj);
+  bh::Remove(obj);
 }
 
 void CanvasReward::_Close() {

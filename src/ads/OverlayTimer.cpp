@@ -15,6 +15,5 @@ void OverlayTimer::Lift() {
   if (lifted_) return;
   lifted_ = true;
   bh::GameObject* g = gameObject();
-  g->SetActive(false);
-  g->engine().Destroy(g);
+  bh::Remove(g);
 }

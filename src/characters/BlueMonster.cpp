@@ -122,8 +122,7 @@ bh::Coroutine BlueMonster::Recovery() {
 void BlueMonster::ResetAfterCatch() {
   _TeleporteT(_spawnPosition);
   if (bh::GameObject* cam = _CameraDead.Get()) {
-    cam->SetActive(false);
-    engine().Destroy(cam);
+    bh::Remove(cam);
   }
   _CameraDead = nullptr;
   _State = 0;

@@ -63,6 +63,5 @@ void CanvasRate::_ButtonRate() {
 }
 
 void CanvasRate::_Close() {
-  gameObject()->SetActive(false);
-  engine().Destroy(gameObject());
+  bh::Remove(gameObject());
 }

@@ -85,8 +85,7 @@ void CanvasSetup::_Close() {
     if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_hideCursor();
   LoadSaveClass::_SaveData();
   ClickSound::Play(*this);
-  gameObject()->SetActive(false);
-  engine().Destroy(gameObject());
+  bh::Remove(gameObject());
 }
 
 void CanvasSetup::_LoadScene(const std::string& name) { SceneChange::_LoadScene(*this, name); }

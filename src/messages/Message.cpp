@@ -88,6 +88,5 @@ bh::Coroutine Message::_Leave() {
 }
 
 void Message::Remove() {
-  gameObject()->SetActive(false);
-  engine().Destroy(gameObject());
+  bh::Remove(gameObject());
 }

@@ -61,7 +61,6 @@ void Message3D::Update() {
   }
   _TimerDestroy -= dt;
   if (_TimerDestroy <= 0) {
-    gameObject()->SetActive(false);
-    engine().Destroy(gameObject());
+    bh::Remove(gameObject());
   }
 }

@@ -8,5 +8,6 @@ class CanvasBlood : public bh::Component {
   bh::Ref<bh::GameObject> _imageBlood;
   float _timerLeft = 3;
 
+  void Start() override;
   void Update() override;
 };

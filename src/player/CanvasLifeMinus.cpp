@@ -50,8 +50,7 @@ void CanvasLifeMinus::Update() {
 
 void CanvasLifeMinus::_CloseWindow() {
   StaticS::_StatePlayer = StaticS::kStateNormal;
-  gameObject()->SetActive(false);
-  engine().Destroy(gameObject());
+  bh::Remove(gameObject());
   if (!Desktop()) return;
   if (CanvasControll* c = CanvasControll::instance.Get()) c->_hideCursor();
 }

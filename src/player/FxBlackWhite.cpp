@@ -13,6 +13,5 @@ void FxBlackWhite::Update() {
   if (bh::Image* img = image.Get()) img->color.a = Alpha;
   if (Alpha <= 0) TimerLeft -= dt;
   if (TimerLeft > 0) return;
-  gameObject()->SetActive(false);
-  engine().Destroy(gameObject());
+  bh::Remove(gameObject());
 }

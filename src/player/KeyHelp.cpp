@@ -8,6 +8,5 @@ BH_COMPONENT(KeyHelp) {}
 
 void KeyHelp::Start() {
   if (!StaticS::IsMobile()) return;
-  gameObject()->SetActive(false);
-  engine().Destroy(gameObject());
+  bh::Remove(gameObject());
 }

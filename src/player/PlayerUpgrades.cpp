@@ -48,18 +48,24 @@ bh::Coroutine PlayerUpgrades::AnnounceLifes() {
   EventManager::TriggerEvent("changeLifes");
 }
 
-float PlayerUpgrades::_GetStartSpeed() {
-  if (_SpeedBoostTime > 0) {
-    _SpeedBoostTime -= engine().time().deltaTime;
-    return _Speed + _SpeedBoost;
-  }
-  _SpeedBoost = 0;
-  return _Speed;
-}
+float PlayerUpgrades::_GetStartSpeed() const { return _Speed + _SpeedBoost; }
 
 void PlayerUpgrades::_SetSpeedBoost(float _speed, float _time) {
+  // A new change replaces the running one.
+  StopCoroutine(boost_);
   _SpeedBoost = _speed;
   _SpeedBoostTime = _time;
+  boost_ = StartCoroutine(RunBoost());
+}
+
+bh::Coroutine PlayerUpgrades::RunBoost() {
+  // Frame by frame, so _SpeedBoostTime always says what is left.
+  while (_SpeedBoostTime > 0) {
+    co_await bh::NextFrame();
+    _SpeedBoostTime -= engine().time().deltaTime;
+  }
+  _SpeedBoostTime = 0;
+  _SpeedBoost = 0;
 }
 
 float PlayerUpgrades::_GetPower() { return engine().random().Range(_Power * 0.5f, _Power * 2); }

@@ -22,8 +22,8 @@ class PlayerUpgrades : public bh::Component {
 
   // Reloads the stats of the worn skin and refills the lives.
   void ReloadUpgrades(const std::any& data = {});
-  // This frame's speed; runs the boost timer down.
-  float _GetStartSpeed();
+  // This frame's speed: the skin's plus the running change.
+  float _GetStartSpeed() const;
   void _SetSpeedBoost(float _speed, float _time);
   float _GetSpeedBoost() const { return _SpeedBoost; }
   // A hitting power for one blow, from half to twice the base.
@@ -37,4 +37,6 @@ class PlayerUpgrades : public bh::Component {
  private:
   bh::Coroutine SubscribeLater();
   bh::Coroutine AnnounceLifes();
+  bh::Coroutine RunBoost();
+  long long boost_ = 0;
 };

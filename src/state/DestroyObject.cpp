@@ -5,10 +5,4 @@
 
 BH_COMPONENT(DestroyObject) { r.Field("_TimeLeft", &DestroyObject::_TimeLeft); }
 
-void DestroyObject::Update() {
-  bh::Engine& e = engine();
-  _TimeLeft -= e.time().deltaTime;
-  if (_TimeLeft > 0) return;
-  gameObject()->SetActive(false);
-  e.Destroy(gameObject());
-}
+void DestroyObject::Start() { DestroyAfter(_TimeLeft); }

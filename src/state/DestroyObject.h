@@ -6,5 +6,5 @@ class DestroyObject : public bh::Component {
  public:
   float _TimeLeft = 5;
 
-  void Update() override;
+  void Start() override;
 };

@@ -9,17 +9,12 @@
 BH_COMPONENT(sound3D) { r.Field("_TimerLeft", &sound3D::_TimerLeft); }
 
 void sound3D::Start() {
+  DestroyAfter(_TimerLeft);
   bh::Transform* player = StaticS::_PlayerTransform();
   if (!player) return;
   if (glm::distance(player->position(), transform()->position()) > kHearingDistance) Remove();
 }
 
-void sound3D::Update() {
-  _TimerLeft -= engine().time().deltaTime;
-  if (_TimerLeft <= 0) Remove();
-}
-
 void sound3D::Remove() {
-  gameObject()->SetActive(false);
-  engine().Destroy(gameObject());
+  bh::Remove(gameObject());
 }

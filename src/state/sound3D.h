@@ -9,7 +9,6 @@ class sound3D : public bh::Component {
   float _TimerLeft = 5;
 
   void Start() override;
-  void Update() override;
 
  private:
   void Remove();

@@ -130,8 +130,7 @@ void Dropdown::Hide() {
   GameObject* list = list_.Get();
   if (!list) return;
   list_.Reset();
-  list->SetActive(false);
-  list->engine().Destroy(list);
+  bh::Remove(list);
 }
 
 }  // namespace bh

@@ -172,3 +172,38 @@ TEST_F(Sequences, StopCoroutineFromInsideItself) {
 
 }  // namespace
 }  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+struct Idle : Component {};
+
+// Remove hides at once and destroys at the end of the frame; DestroyAfter
+// waits scaled game time and stops with its component.
+TEST(RemoveAndDestroyAfter, TakeEffectWhenTheySay) {
+  auto engine = MakeEngine("remove_destroy_after");
+  Ref<GameObject> a = engine->CreateGameObject("a");
+  Remove(a.Get());
+  EXPECT_FALSE(a.Get()->activeSelf()) << "hidden at once";
+  engine->Step(0.02f);
+  EXPECT_FALSE(a) << "gone at the end of the frame";
+  Remove(nullptr);
+
+  Ref<GameObject> b = engine->CreateGameObject("b");
+  b.Get()->AddComponent<Idle>()->DestroyAfter(1.0f);
+  engine->time().timeScale = 0.5f;
+  for (int i = 0; i < 90; ++i) engine->Step(0.02f);  // 1.8 s real, 0.9 s of game time
+  EXPECT_TRUE(b);
+  for (int i = 0; i < 15; ++i) engine->Step(0.02f);
+  EXPECT_FALSE(b);
+
+  Ref<GameObject> c = engine->CreateGameObject("c");
+  Ref<Idle> timer = c.Get()->AddComponent<Idle>();
+  timer->DestroyAfter(0.1f);
+  engine->Destroy(timer.Get());
+  for (int i = 0; i < 20; ++i) engine->Step(0.02f);
+  EXPECT_TRUE(c) << "the countdown went with its component";
+}
+
+}  // namespace
+}  // namespace bh::test
