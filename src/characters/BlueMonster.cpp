@@ -40,7 +40,7 @@ bh::vec3 BlueMonster::position() const { return transform()->position(); }
 
 void BlueMonster::Start() {
   Bots::Start();
-  _State = -1;
+  _State = kNotReady;
   StartCoroutine(LoadPoints());
   _spawnPosition = position();
 }
@@ -48,7 +48,7 @@ void BlueMonster::Start() {
 bh::Coroutine BlueMonster::LoadPoints() {
   co_await bh::Wait(kPointLoadDelay);
   for (ClassPoints0* p : engine().FindObjectsOfType<ClassPoints0>()) _pointsGo.emplace_back(p);
-  _State = 0;
+  _State = kWaiting;
 }
 
 void BlueMonster::Update() {
@@ -85,7 +85,7 @@ void BlueMonster::Detect(const FPSController& player) {
 
 void BlueMonster::Catch(FPSController& player) {
   _TeleporteT(position());
-  _State = 3;
+  _State = kCatching;
   if (_CameraDead) return;
   CreateCameraDead();
   StaticS::_StatePlayer = StaticS::kStateDead;
@@ -125,7 +125,7 @@ void BlueMonster::ResetAfterCatch() {
     bh::Remove(cam);
   }
   _CameraDead = nullptr;
-  _State = 0;
+  _State = kWaiting;
   StaticS::_StatePlayer = StaticS::kStateNormal;
   if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_Show();
 }
@@ -145,21 +145,21 @@ void BlueMonster::GoTo(const bh::vec3& target) {
 void BlueMonster::Behave(const FPSController& player) {
   float dt = engine().time().deltaTime;
   if (_EnemySeePlayer > 0) {
-    if (_State == 3) {
+    if (_State == kCatching) {
       SetAnimate("attack");
       Halt();
       return;
     }
     _EnemySeePlayer -= dt;
-    _State = 2;
+    _State = kChasing;
     ChaseStep(player);
     return;
   }
   switch (_State) {
-    case 0: WaitStep(dt); break;
-    case 1: WalkStep(); break;
-    case 2: ChaseStep(player); break;
-    case 3:
+    case kWaiting: WaitStep(dt); break;
+    case kWalking: WalkStep(); break;
+    case kChasing: ChaseStep(player); break;
+    case kCatching:
       SetAnimate("attack");
       Halt();
       break;
@@ -177,7 +177,7 @@ void BlueMonster::WaitStep(float dt) {
   _GoPoint = point->transform()->position();
   if (_CheckPath(_GoPoint)) {
     GoTo(_GoPoint);
-    _State = 1;
+    _State = kWalking;
   } else {
     SetAnimate("idle");
   }
@@ -187,7 +187,7 @@ void BlueMonster::WalkStep() {
   SetAnimate("walk");
   if (glm::distance(position(), _GoPoint) < kArriveDistance) {
     Halt();
-    _State = 0;
+    _State = kWaiting;
     __TimePointWait = _TimePointWait;
   }
 }
@@ -198,13 +198,13 @@ void BlueMonster::ChaseStep(const FPSController& player) {
   GoTo(_GoPoint);
   if (!_CheckPath(_GoPoint)) {
     SetAnimate("idle");
-    _State = 0;
+    _State = kWaiting;
     return;
   }
   if (glm::distance(position(), _GoPoint) < kChaseStopDistance) {
     Halt();
-    _State = 0;
+    _State = kWaiting;
   } else {
-    _State = 2;
+    _State = kChasing;
   }
 }

@@ -13,6 +13,10 @@ class FPSController;
 // camera, then either back to patrolling or the game-over scene).
 class BlueMonster : public Bots {
  public:
+  // Values of _State.
+  // kNotReady until the patrol points load.
+  enum : int { kNotReady = -1, kWaiting = 0, kWalking = 1, kChasing = 2, kCatching = 3 };
+
   std::vector<bh::Ref<ClassPoints0>> _pointsGo;
   float _distanceSee = 40;
   bh::Ref<bh::GameObject> _DeadCameraPos;

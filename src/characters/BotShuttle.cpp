@@ -11,7 +11,7 @@ BH_COMPONENT(BotShuttle) {
 void BotShuttle::Start() {
   Bots::Start();
   pointA_ = transform()->position();
-  if (!_CheckPath(_PointB)) _State = -1;  // nothing to walk to
+  if (!_CheckPath(_PointB)) _State = kStranded;
 }
 
 bool BotShuttle::StartLeg(bh::NavMeshAgent& agent) {
@@ -29,7 +29,7 @@ bool BotShuttle::Arrived(const bh::NavMeshAgent& agent) const {
 
 void BotShuttle::Update() {
   bh::NavMeshAgent* agent = _NavMeshAgent.Get();
-  if (!agent || _State < 0) return;
+  if (!agent || _State == kStranded) return;
   if (wait_ > 0) {
     wait_ -= engine().time().deltaTime;
     SetAnimate("idle");

@@ -9,6 +9,8 @@ class BotShuttle : public Bots {
   float _PauseTime = 1;
 
   static constexpr float kArrive = 0.3f;
+  // _State when there is nothing to walk to.
+  static constexpr int kStranded = -1;
 
   void Start() override;
   void Update() override;

@@ -13,8 +13,8 @@
 BH_COMPONENT(DeadZone) { r.Field("_State", &DeadZone::_State); }
 
 void DeadZone::OnTriggerEnter(bh::Collider& other) {
-  if (!other.gameObject()->CompareTag("Player") || _State != 0) return;
-  _State = 1;
+  if (!other.gameObject()->CompareTag("Player") || _State != kReady) return;
+  _State = kActing;
   StaticS::_Lifes -= 1;
   StaticS::_StatePlayer = StaticS::kStateDead;
   EventManager::TriggerEvent("changeLifes");
@@ -30,7 +30,7 @@ bh::Coroutine DeadZone::_SetState0() {
     co_return;
   }
   engine().Instantiate(kLifeMinusPath);
-  _State = 0;
+  _State = kReady;
   if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_Show();
 }
 

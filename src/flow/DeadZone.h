@@ -8,7 +8,9 @@
 // player back at the spawn point; the last life ends the match.
 class DeadZone : public bh::Component {
  public:
-  int32_t _State = 0;
+  // Values of _State: ready, or already acting (a one-shot guard).
+  enum : int32_t { kReady = 0, kActing = 1 };
+  int32_t _State = kReady;
 
   static constexpr const char* kLifeMinusPath = "UI/CanvasLifeMinus";
 

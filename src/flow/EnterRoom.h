@@ -8,7 +8,9 @@
 class EnterRoom : public bh::Component {
  public:
   std::string _SceneName;
-  int32_t _State = 0;
+  // Values of _State: ready, or already acting (a one-shot guard).
+  enum : int32_t { kReady = 0, kActing = 1 };
+  int32_t _State = kReady;
 
   void OnTriggerEnter(bh::Collider& other) override;
   void _LoadScene(const std::string& name);

@@ -68,15 +68,15 @@ void Message::Start() {
 void Message::Update() {
   float dt = engine().time().deltaTime;
   _TimeLeft -= dt;
-  if (_TimeLeft <= 0 && _State == 0) {
-    _State = 1;
+  if (_TimeLeft <= 0 && _State == kShowing) {
+    _State = kLeaving;
     if (!_SmoothDestroy) {
       Remove();
       return;
     }
     StartCoroutine(_Leave());
   }
-  if (_State == 1) {
+  if (_State == kLeaving) {
     if (auto* rect = GetComponent<bh::RectTransform>()) rect->anchoredPosition.y += dt * kRiseSpeed;
     else transform()->Translate(bh::vec3(0, dt * kRiseSpeed, 0), true);
   }

@@ -19,7 +19,9 @@ class Message : public bh::Component {
   bool _SmoothDestroy = true;
   bh::Ref<bh::Image> _Ico;
   float _TimeLeft = 0;
-  int _State = 0;
+  // Values of _State: showing, then leaving once its time is up.
+  enum : int { kShowing = 0, kLeaving = 1 };
+  int _State = kShowing;
 
   // Interface units per second that a leaving message floats up.
   static constexpr float kRiseSpeed = 300;

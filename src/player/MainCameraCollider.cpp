@@ -24,7 +24,7 @@ float MainCameraCollider::Now() const { return static_cast<float>(engine().time(
 void MainCameraCollider::Start() {
   instance = this;
   if (Desktop()) {
-    _State = 1;
+    _State = kFirstPersonView;
     _Camera3Dvalue = false;
     transform()->SetLocalPosition(kFirstPerson);
   } else {
@@ -73,7 +73,7 @@ void MainCameraCollider::OnTriggerEnter(bh::Collider& other) {
   StartFirst();
 }
 
-void MainCameraCollider::OnDestroy() { _State = 0; }
+void MainCameraCollider::OnDestroy() { _State = kThirdPersonView; }
 
 void MainCameraCollider::StartFirst() {
   _ProcessFirst = true;

@@ -18,8 +18,9 @@ class MainCameraCollider : public bh::Component {
   float _TimerCheck = 0;
   int32_t _CountCollde = 0;
   bool _Camera3Dvalue = true;
-  // 1 once the view is in first person, 0 in third person; read by the skin.
-  static inline int32_t _State = 0;
+  // Values of _State, read by the skin.
+  enum : int32_t { kThirdPersonView = 0, kFirstPersonView = 1 };
+  static inline int32_t _State = kThirdPersonView;
   bool _startScript = false;
 
   static constexpr bh::vec3 kThirdPerson{0, 1.6f, -1};

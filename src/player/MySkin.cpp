@@ -34,7 +34,7 @@ void MySkin::Apply(std::shared_ptr<bh::Material> head) {
 
 void MySkin::ChangeMySkin(const std::any&) {
   ShowHead();
-  if (MainCameraCollider::_State == 1) HideHead();
+  if (MainCameraCollider::_State == MainCameraCollider::kFirstPersonView) HideHead();
   EventManager::TriggerEvent("changeMySkinOther");
   bh::Log::Info("ChangeMySkin");
 }
