@@ -54,32 +54,36 @@ void ADSyandex::DestroyRetired() {
   retired_.clear();
 }
 
-void ADSyandex::RequestBanner() {
+template <class T, class Make>
+void ADSyandex::Request(std::shared_ptr<T>& slot, Make make, void (ADSyandex::*subscribe)(bh::AdEvents&)) {
   bh::AdNetwork* net = network();
   if (!net) return;
-  Retire(banner);
-  bh::AdSize size = bh::AdSize::Flexible(GetScreenWidthDp(), 50);
-  banner = net->CreateBanner(Personal::_BannerYandex, size, bh::AdPosition::BottomCenter);
-  SubscribeBanner(banner->events);
-  banner->Load(bh::AdRequest::Default());
+  Retire(slot);
+  slot = make(*net);
+  (this->*subscribe)(slot->events);
+  slot->Load(bh::AdRequest::Default());
+}
+
+void ADSyandex::RequestBanner() {
+  Request(
+      banner,
+      [this](bh::AdNetwork& net) {
+        bh::AdSize size = bh::AdSize::Flexible(GetScreenWidthDp(), 50);
+        return net.CreateBanner(Personal::_BannerYandex, size, bh::AdPosition::BottomCenter);
+      },
+      &ADSyandex::SubscribeBanner);
 }
 
 void ADSyandex::RequestInterstitial() {
-  bh::AdNetwork* net = network();
-  if (!net) return;
-  Retire(interstitial);
-  interstitial = net->CreateInterstitial(Personal::_InterYandex);
-  SubscribeInterstitial(interstitial->events);
-  interstitial->Load(bh::AdRequest::Default());
+  Request(
+      interstitial, [](bh::AdNetwork& net) { return net.CreateInterstitial(Personal::_InterYandex); },
+      &ADSyandex::SubscribeInterstitial);
 }
 
 void ADSyandex::RequestRewardedAd() {
-  bh::AdNetwork* net = network();
-  if (!net) return;
-  Retire(rewardedAd);
-  rewardedAd = net->CreateRewarded(Personal::_RewadYandex);
-  SubscribeRewarded(rewardedAd->events);
-  rewardedAd->Load(bh::AdRequest::Default());
+  Request(
+      rewardedAd, [](bh::AdNetwork& net) { return net.CreateRewarded(Personal::_RewadYandex); },
+      &ADSyandex::SubscribeRewarded);
 }
 
 void ADSyandex::SubscribeNavigation(bh::AdEvents& e) {

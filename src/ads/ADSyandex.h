@@ -43,6 +43,9 @@ class ADSyandex : public ClassAD {
  private:
   bh::AdNetwork* network() const;
   template <class T> void Retire(std::shared_ptr<T>& ad);
+  // The one request sequence: retire the old ad, make, subscribe, load.
+  template <class T, class Make>
+  void Request(std::shared_ptr<T>& slot, Make make, void (ADSyandex::*subscribe)(bh::AdEvents&));
   void DestroyRetired();
   void SubscribeNavigation(bh::AdEvents& events);
   void SubscribeBanner(bh::AdEvents& events);
