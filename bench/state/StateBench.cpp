@@ -1,4 +1,6 @@
 // Progress record writes and reads, event raises and cached spawns.
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 #include "EngineFixture.h"
@@ -32,6 +34,31 @@ void BM_ReadRecordKeys(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SPlayerPrefs::GetString("_BackPack", ""));
 }
 BENCHMARK(BM_ReadRecordKeys)->Unit(benchmark::kMicrosecond);
+
+// The start-up load: every key of the record, then the fresh backup copy.
+void BM_LoadData(benchmark::State& state) {
+  auto e = Engine("bench_load");
+  LoadSaveClass::_SaveData();
+  for (auto _ : state) LoadSaveClass::_LoadData();
+}
+BENCHMARK(BM_LoadData)->Unit(benchmark::kMicrosecond);
+
+// The eleven keys of the record with a decryption each (Arg 0), or all from one read (Arg 1).
+void BM_ElevenKeys(benchmark::State& state) {
+  auto e = Engine("bench_keys");
+  LoadSaveClass::_SaveData();
+  const char* ints[] = {"_TaskCurrentID", "_LevelPlayer", "_Money", "_Setup_FPS_view"};
+  const char* texts[] = {"_PrefabPlayer", "_PrefabPlayerBody", "_PrefabPlayerLegs", "_SkinDictionary", "_BackPack",
+                         "_Tasks"};
+  for (auto _ : state) {
+    std::optional<SPlayerPrefs::OneRead> once;
+    if (state.range(0)) once.emplace();
+    for (const char* k : ints) benchmark::DoNotOptimize(SPlayerPrefs::GetInt(k, 0));
+    benchmark::DoNotOptimize(SPlayerPrefs::GetFloat("_Setup_Sensitivity", 1));
+    for (const char* k : texts) benchmark::DoNotOptimize(SPlayerPrefs::GetString(k, ""));
+  }
+}
+BENCHMARK(BM_ElevenKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TriggerEvent(benchmark::State& state) {
   auto e = Engine("bench_event");
