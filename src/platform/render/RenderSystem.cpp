@@ -16,6 +16,8 @@ namespace bh {
 BH_SYSTEM(RenderSystem, 50);
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+  quality_ = RenderQuality::FromSettings(engine_.settings());
+  logStats_ = engine_.settings().GetBool("render_stats", false);
   engine_.screenRay = [](vec2 px) -> std::optional<Ray> {
     Camera* cam = Camera::main();
     if (!cam) return std::nullopt;
@@ -23,7 +25,30 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   };
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() { LogStats(); }
+
+void RenderSystem::SetQuality(const RenderQuality& q) {
+  if (q == quality_) return;
+  quality_ = q;
+  gl_.reset();
+  glFailed_ = false;
+}
+
+void RenderSystem::LogStats() const {
+  if (!logStats_ || statFrames_ == 0) return;
+  const double n = double(statFrames_);
+  Log::Info("Render stats: " + std::to_string(statFrames_) + " frames, " + std::to_string(statDraws_ / n) +
+            " draw calls a frame, " + std::to_string(statShadowDraws_ / n) + " shadow draw calls, " +
+            std::to_string(statCulled_ / n) + " objects culled");
+}
+
+void RenderSystem::CountFrame() {
+  const auto& st = gl_->stats();
+  ++statFrames_;
+  statDraws_ += st.drawCalls;
+  statShadowDraws_ += st.shadowDrawCalls;
+  statCulled_ += st.culled;
+}
 
 void RenderSystem::OnSceneLoaded(const nlohmann::json& sceneSettings) {
   settings_ = RenderSettings::FromScene(sceneSettings);
@@ -47,6 +72,8 @@ void RenderSystem::RemoveAfterRenderListener(int id) {
 }
 
 int RenderSystem::lastDrawCalls() const { return gl_ ? gl_->stats().drawCalls : 0; }
+
+ForwardRenderer::Stats RenderSystem::lastStats() const { return gl_ ? gl_->stats() : ForwardRenderer::Stats{}; }
 
 std::vector<Camera*> RenderSystem::SortedCameras() const {
   std::vector<Camera*> cams;
@@ -85,7 +112,7 @@ bool RenderSystem::EnsureGl() {
   if (gl_) return true;
   if (glFailed_ || !GlContext::Current()) return false;
   auto r = std::make_unique<ForwardRenderer>();
-  if (!r->Init()) {
+  if (!r->Init(quality_)) {
     glFailed_ = true;
     Log::Error("Rendering is off: the shaders did not build");
     return false;
@@ -110,21 +137,40 @@ std::optional<vec2> RenderSystem::ScreenPointOf(const std::string& name) {
   return std::nullopt;
 }
 
+SceneLights RenderSystem::GatherLights() const {
+  SceneLights lights;
+  for (Light* l : engine_.FindObjectsOfType<Light>()) {
+    if (!l->enabled()) continue;
+    if (l->type != Light::Type::Directional) lights.local.push_back(l);
+    else if (!lights.sun) lights.sun = l;
+  }
+  return lights;
+}
+
+// The multisampled target when a camera draws to the window, else the window.
+unsigned RenderSystem::BeginWindowTarget(const std::vector<Camera*>& cams) {
+  const bool toWindow = std::any_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture; });
+  if (!toWindow || quality_.msaa < 2) return 0;
+  return msaa_.Begin(glm::ivec2(engine_.screenSize()), quality_.msaa);
+}
+
 void RenderSystem::Render() {
   if (!EnsureGl()) return;
   std::vector<Renderer*> renderers;
   for (Renderer* r : engine_.FindObjectsOfType<Renderer>())
     if (r->enabled()) renderers.push_back(r);
-  const Light* sun = nullptr;
-  for (Light* l : engine_.FindObjectsOfType<Light>())
-    if (l->enabled()) { sun = l; break; }
+  const SceneLights lights = GatherLights();
   gl_->BeginFrame();
   const vec2 window = engine_.screenSize();
-  for (Camera* cam : SortedCameras()) {
+  const std::vector<Camera*> cams = SortedCameras();
+  const unsigned windowFbo = BeginWindowTarget(cams);
+  for (Camera* cam : cams) {
     Ref<Camera> alive(cam);
-    gl_->RenderCamera(*cam, renderers, sun, settings_, window);
+    gl_->RenderCamera(*cam, renderers, lights, settings_, window, windowFbo);
     if (alive) AfterRender(*cam);
   }
+  if (windowFbo) msaa_.ResolveToWindow();
+  CountFrame();
   // Leave the window bound for whoever draws next (UI, screenshot).
   ForwardRenderer::BindWindow();
 }
