@@ -37,15 +37,16 @@ ForwardRenderer::~ForwardRenderer() {
 
 bool ForwardRenderer::Init(const RenderQuality& q) {
   quality_ = q;
+  variants_.clear();
+  // The plainest surface must build, or nothing can be drawn.
+  if (!ProgramFor(LitVariant{}) || !ProgramFor(LitVariant{true})) return false;
   const char* vs = LitShaderSource::Vertex();
-  bool ok = rigid_.lit.Build("lit", LitShaderSource::Defines(q, false, kMaxJoints), vs, LitShaderSource::Fragment()) &&
-            skinned_.lit.Build("lit-skinned", LitShaderSource::Defines(q, true, kMaxJoints), vs,
-                               LitShaderSource::Fragment());
-  if (!ok) return false;
-  if (q.shadows && !(rigid_.depth.Build("depth", LitShaderSource::Defines(q, false, kMaxJoints), vs,
-                                        LitShaderSource::DepthFragment()) &&
-                     skinned_.depth.Build("depth-skinned", LitShaderSource::Defines(q, true, kMaxJoints), vs,
-                                          LitShaderSource::DepthFragment()))) {
+  LitVariant skinned;
+  skinned.skinned = true;
+  if (q.shadows && !(depthRigid_.Build("depth", LitShaderSource::Defines(q, {}, kMaxJoints), vs,
+                                       LitShaderSource::DepthFragment()) &&
+                     depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(q, skinned, kMaxJoints), vs,
+                                         LitShaderSource::DepthFragment()))) {
     Log::Error("Shadows are off: the depth shaders did not build");
     quality_.shadows = false;
   }
@@ -59,6 +60,22 @@ bool ForwardRenderer::Init(const RenderQuality& q) {
   WhiteTexture();
   FlatNormalTexture();
   return true;
+}
+
+// Built on first use; one that fails is logged once and its draws are skipped.
+ShaderProgram* ForwardRenderer::ProgramFor(const LitVariant& v) {
+  auto& slot = variants_[v.key()];
+  if (!slot) {
+    slot = std::make_unique<Variant>();
+    slot->ok = slot->program.Build("lit-" + std::to_string(v.key()), LitShaderSource::Defines(quality_, v, kMaxJoints),
+                                   LitShaderSource::Vertex(), LitShaderSource::Fragment());
+  }
+  if (!slot->ok) return nullptr;
+  if (pass_.settings && slot->frameSet != passId_) {
+    SetFrameUniforms(slot->program, pass_);
+    slot->frameSet = passId_;
+  }
+  return &slot->program;
 }
 
 void ForwardRenderer::MakeSamplers() {
@@ -123,7 +140,8 @@ void ForwardRenderer::Prune() {
     it = it->second.source.expired() ? meshes_.erase(it) : std::next(it);
 }
 
-vec3 ForwardRenderer::Linear(vec3 c) const { return quality_.linearLighting ? glm::pow(c, vec3(2.2f)) : c; }
+// The shaders' gamma 2 curve.
+vec3 ForwardRenderer::Linear(vec3 c) const { return quality_.linearLighting ? c * c : c; }
 
 // Everything this camera's layers hold, with world bounds (culling, lights, shadows).
 void ForwardRenderer::Gather(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view) {
@@ -153,7 +171,7 @@ void ForwardRenderer::PickLights(const Bounds& b, const SceneLights& lights, Dra
   }
 }
 
-void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights) {
+void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights, bool shadowed) {
   opaque_.clear();
   transparent_.clear();
   for (const Candidate& c : candidates_) {
@@ -170,13 +188,23 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights)
       if (!mat) continue;  // a missing material draws nothing
       item.sub = mesh.submeshes.empty() ? SubMesh{0, uint32_t(mesh.indices.size())} : mesh.submeshes[s];
       item.material = mat.get();
-      (IsTransparent(*mat) ? transparent_ : opaque_).push_back(item);
+      LitVariant v;
+      v.skinned = c.mesh->skinned() && !c.renderer->jointMatrices().empty();
+      v.unlit = mat->unlit;
+      v.normalMap = mat->normalMap && quality_.normalMaps;
+      v.roughnessMap = mat->roughnessMap && quality_.linearLighting;
+      v.worldUv = mat->worldUv > 0;
+      v.shadowed = shadowed;
+      v.glossy = quality_.linearLighting && (mat->roughness < 0.7f || v.roughnessMap);
+      v.lights = mat->unlit ? 0 : item.lightCount;
+      item.program = ProgramFor(v);
+      if (item.program) (IsTransparent(*mat) ? transparent_ : opaque_).push_back(item);
     }
   }
   // Shader, then material, then mesh keeps state changes few; front to back
   // inside a material still saves shading hidden pixels.
   std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.mesh->skinned() != b.mesh->skinned()) return !a.mesh->skinned();
+    if (a.program != b.program) return a.program < b.program;
     if (a.material != b.material) return a.material < b.material;
     return a.depth < b.depth;
   });
@@ -186,8 +214,13 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights)
   });
 }
 
-void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const glm::mat4& view, const glm::mat4& proj, vec3 camPos,
-                                       const Light* sun, const RenderSettings& s, bool shadowed) {
+void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) {
+  const glm::mat4& view = u.view;
+  const glm::mat4& proj = u.proj;
+  const vec3 camPos = u.camPos;
+  const Light* sun = u.sun;
+  const RenderSettings& s = *u.settings;
+  const bool shadowed = u.shadowed;
   p.Use();
   p.Set("uView", view);
   p.Set("uProj", proj);
@@ -224,19 +257,12 @@ void ForwardRenderer::BindTexture(int unit, Texture* t, bool smooth, unsigned fa
 
 void ForwardRenderer::BindMaterial(ShaderProgram& p, const Material& m) {
   p.Set("uColor", m.color);
-  p.Set("uUnlit", m.unlit ? 1 : 0);
   p.Set("uWorldUv", m.worldUv);
   p.Set("uEmission", Linear(vec3(m.emission)));
   p.Set("uRoughness", m.roughness);
   BindTexture(kAlbedoUnit, m.texture.get(), m.smooth, WhiteTexture());
-  if (quality_.normalMaps) {
-    p.Set("uHasNormalMap", m.normalMap ? 1 : 0);
-    BindTexture(kNormalUnit, m.normalMap.get(), true, FlatNormalTexture());
-  }
-  if (quality_.linearLighting) {
-    p.Set("uHasRoughMap", m.roughnessMap ? 1 : 0);
-    BindTexture(kRoughUnit, m.roughnessMap.get(), true, WhiteTexture());
-  }
+  if (m.normalMap && quality_.normalMaps) BindTexture(kNormalUnit, m.normalMap.get(), true, FlatNormalTexture());
+  if (m.roughnessMap && quality_.linearLighting) BindTexture(kRoughUnit, m.roughnessMap.get(), true, WhiteTexture());
 }
 
 void ForwardRenderer::SetLights(ShaderProgram& p, const DrawItem& item) {
@@ -249,15 +275,14 @@ void ForwardRenderer::SetLights(ShaderProgram& p, const DrawItem& item) {
     const float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
     spot[std::size_t(i)] = l.type == Light::Type::Spot ? vec4(glm::normalize(l.direction()), std::cos(half)) : vec4(0, 0, 0, -2);
   }
-  p.Set("uLightCount", item.lightCount);
-  p.SetArray("uLightPos", pos.data(), quality_.lightsPerObject);
-  p.SetArray("uLightCol", col.data(), quality_.lightsPerObject);
-  p.SetArray("uLightSpot", spot.data(), quality_.lightsPerObject);
+  p.SetArray("uLightPos", pos.data(), item.lightCount);
+  p.SetArray("uLightCol", col.data(), item.lightCount);
+  p.SetArray("uLightSpot", spot.data(), item.lightCount);
 }
 
 void ForwardRenderer::Draw(const DrawItem& item, DrawState& st) {
   const bool skinned = item.mesh->skinned() && !item.renderer->jointMatrices().empty();
-  ShaderProgram& p = skinned ? skinned_.lit : rigid_.lit;
+  ShaderProgram& p = *item.program;
   if (st.program != &p) {
     p.Use();
     st = DrawState{&p};
@@ -273,7 +298,7 @@ void ForwardRenderer::Draw(const DrawItem& item, DrawState& st) {
     BindMaterial(p, *item.material);
     st.material = item.material;
   }
-  if (quality_.lightsPerObject > 0 && (st.lightCount != item.lightCount || st.lights != item.lights)) {
+  if (item.lightCount > 0 && (st.lightCount != item.lightCount || st.lights != item.lights)) {
     SetLights(p, item);
     st.lights = item.lights;
     st.lightCount = item.lightCount;
@@ -310,17 +335,17 @@ bool ForwardRenderer::ShadowPass(Camera& cam, float aspect, const SceneLights& l
 }
 
 void ForwardRenderer::DrawShadowCasters(const Frustum& lightView) {
-  for (Programs* ps : {&rigid_, &skinned_}) {
-    ps->depth.Use();
-    ps->depth.Set("uView", glm::mat4(1));
-    ps->depth.Set("uProj", shadow_.viewProj());
+  for (ShaderProgram* p : {&depthRigid_, &depthSkinned_}) {
+    p->Use();
+    p->Set("uView", glm::mat4(1));
+    p->Set("uProj", shadow_.viewProj());
   }
   const ShaderProgram* current = nullptr;
   for (const Candidate& c : candidates_) {
     if (!lightView.Intersects(c.bounds)) continue;
     const MeshData& mesh = *c.renderer->sharedMesh();
     const bool skinned = c.mesh->skinned() && !c.renderer->jointMatrices().empty();
-    ShaderProgram& p = skinned ? skinned_.depth : rigid_.depth;
+    ShaderProgram& p = skinned ? depthSkinned_ : depthRigid_;
     if (current != &p) p.Use();
     current = &p;
     p.Set("uModel", c.renderer->drawMatrix());
@@ -385,8 +410,9 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   }
   ++stats_.cameras;
 
-  Collect(Frustum(proj * view), lights);
-  for (Programs* ps : {&rigid_, &skinned_}) SetFrameUniforms(ps->lit, view, proj, camPos, lights.sun, settings, shadowed);
+  pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed};
+  ++passId_;
+  Collect(Frustum(proj * view), lights, shadowed);
   if (shadowed) shadow_.BindTexture(kShadowUnit);
 
   glEnable(GL_DEPTH_TEST);

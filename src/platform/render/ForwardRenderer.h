@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/MeshData.h"
+#include "platform/render/LitShaderSource.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
@@ -77,9 +78,19 @@ class ForwardRenderer {
     float depth;
     std::array<const Light*, RenderQuality::kMaxLights> lights{};
     int lightCount = 0;
+    ShaderProgram* program = nullptr;
   };
-  struct Programs {
-    ShaderProgram lit, depth;
+  struct Variant {
+    ShaderProgram program;
+    bool ok = false;
+    int frameSet = -1;  // camera pass whose uniforms it holds
+  };
+  struct PassUniforms {
+    glm::mat4 view, proj;
+    vec3 camPos;
+    const Light* sun;
+    const RenderSettings* settings;
+    bool shadowed;
   };
   // What the last draw left bound, so repeated state is not set again.
   struct DrawState {
@@ -92,7 +103,8 @@ class ForwardRenderer {
 
   GpuMesh* MeshFor(const std::shared_ptr<const MeshData>& m);
   void Gather(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view);
-  void Collect(const Frustum& view, const SceneLights& lights);
+  void Collect(const Frustum& view, const SceneLights& lights, bool shadowed);
+  ShaderProgram* ProgramFor(const LitVariant& v);
   void PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const;
   bool ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s);
   void DrawShadowCasters(const Frustum& lightView);
@@ -101,8 +113,7 @@ class ForwardRenderer {
   void BindMaterial(ShaderProgram& p, const Material& m);
   void BindTexture(int unit, Texture* t, bool smooth, unsigned fallback);
   void SetLights(ShaderProgram& p, const DrawItem& item);
-  void SetFrameUniforms(ShaderProgram& p, const glm::mat4& view, const glm::mat4& proj, vec3 camPos,
-                        const Light* sun, const RenderSettings& settings, bool shadowed);
+  void SetFrameUniforms(ShaderProgram& p, const PassUniforms& u);
   vec3 Linear(vec3 c) const;
   void MakeSamplers();
   unsigned WhiteTexture();
@@ -110,8 +121,11 @@ class ForwardRenderer {
   static unsigned OnePixelTexture(const uint8_t rgba[4]);
 
   RenderQuality quality_;
-  Programs rigid_, skinned_;
+  std::unordered_map<unsigned, std::unique_ptr<Variant>> variants_;
+  ShaderProgram depthRigid_, depthSkinned_;
   ShaderProgram sky_;
+  PassUniforms pass_{};
+  int passId_ = 0;
   unsigned skyVao_ = 0;
   ShadowMap shadow_;
   std::unordered_map<const MeshData*, MeshEntry> meshes_;

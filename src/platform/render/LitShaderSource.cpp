@@ -1,5 +1,7 @@
 #include "platform/render/LitShaderSource.h"
 
+#include <algorithm>
+
 #include "platform/render/RenderQuality.h"
 
 namespace bh {
@@ -23,6 +25,12 @@ out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
 out vec3 vWorld;
+#ifdef SHADOWS
+// An orthographic map: its coordinates interpolate exactly, so they are made here.
+uniform mat4 uShadowMatrix;
+uniform vec4 uShadow;  // strength, texel size, depth bias, normal offset
+out vec3 vShadow;
+#endif
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vec3 n = aNormal;
@@ -38,6 +46,9 @@ void main() {
   vUv = aUv;
   vDepth = view.z;
   vWorld = world.xyz;
+#ifdef SHADOWS
+  vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.w, 1.0)).xyz * 0.5 + 0.5;
+#endif
   gl_Position = uProj * view;
 }
 )";
@@ -59,7 +70,6 @@ in float vDepth;
 in vec3 vWorld;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uUnlit;
 uniform float uWorldUv;
 uniform vec3 uEmission;
 uniform vec3 uLightDir;
@@ -78,22 +88,22 @@ uniform int uSkyOn;
 uniform float uRoughness;
 uniform float uExposure;
 uniform sampler2D uRoughMap;
-uniform int uHasRoughMap;
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
+// Gamma 2 instead of the exact sRGB curve: a square and a square root are far
+// cheaper than pow and look the same.
+vec3 toLinear(vec3 c) { return c * c; }
 // Identity below the knee, so authored colours stay; highlights roll off.
 vec3 toneMap(vec3 c) {
   const float k = 0.8;
-  vec3 over = max(c - k, 0.0);
-  return min(c, vec3(k)) + (1.0 - k) * (1.0 - exp(-over / (1.0 - k)));
+  vec3 x = max(c - k, 0.0) / (1.0 - k);
+  return min(c, vec3(k)) + (1.0 - k) * x / (1.0 + x);
 }
-vec3 toDisplay(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+vec3 toDisplay(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
 #else
 vec3 toLinear(vec3 c) { return c; }
 #endif
 
-#ifdef NORMAL_MAPS
+#ifdef HAS_NORMAL_MAP
 uniform sampler2D uNormalMap;
-uniform int uHasNormalMap;
 // Tangent frame from screen derivatives: no tangents in the vertex data.
 vec3 perturb(vec3 n, vec2 uv) {
   vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
@@ -109,91 +119,95 @@ vec3 perturb(vec3 n, vec2 uv) {
 
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform vec4 uShadow;  // strength, texel size, depth bias, normal offset
+uniform vec4 uShadow;
 uniform float uShadowDistance;
-float sunShadow(vec3 n) {
-  if (uShadow.x <= 0.0) return 1.0;
-  vec4 sp = uShadowMatrix * vec4(vWorld + n * uShadow.w, 1.0);
-  vec3 s = sp.xyz / sp.w * 0.5 + 0.5;
-  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  // Four filtered taps: a 3x3-texel percentage-closer kernel.
-  float h = uShadow.y * 0.5, z = s.z - uShadow.z;
-  float lit = texture(uShadowMap, vec3(s.xy + vec2(-h, -h), z)) + texture(uShadowMap, vec3(s.xy + vec2(h, -h), z)) +
-              texture(uShadowMap, vec3(s.xy + vec2(-h, h), z)) + texture(uShadowMap, vec3(s.xy + vec2(h, h), z));
-  lit *= 0.25;
-  // Fade out towards the far end of the covered range instead of a hard edge.
-  lit = mix(lit, 1.0, clamp((vDepth - 0.8 * uShadowDistance) / (0.2 * uShadowDistance), 0.0, 1.0));
-  return mix(1.0 - uShadow.x, 1.0, lit);
+in vec3 vShadow;
+float sunShadow() {
+  vec3 s = vShadow;
+  // One compare tap with linear filtering: 2x2 percentage-closer filtering.
+  float lit = texture(uShadowMap, vec3(s.xy, s.z - uShadow.z));
+  // Outside the map, and towards the far end of its range, fade to lit.
+  vec2 edge = abs(s.xy - 0.5);
+  float fade = max(clamp((vDepth - 0.8 * uShadowDistance) / (0.2 * uShadowDistance), 0.0, 1.0),
+                   step(0.5, max(max(edge.x, edge.y), s.z - 0.5)));
+  return 1.0 - uShadow.x * (1.0 - max(lit, fade));
 }
 #endif
 
-#if MAX_LIGHTS > 0
-uniform int uLightCount;
-uniform vec4 uLightPos[MAX_LIGHTS];   // xyz position, w range
-uniform vec3 uLightCol[MAX_LIGHTS];   // colour times intensity
-uniform vec4 uLightSpot[MAX_LIGHTS];  // xyz direction, w cos of the half cone (-2: point light)
+#if LIGHT_COUNT > 0
+uniform vec4 uLightPos[LIGHT_COUNT];   // xyz position, w range
+uniform vec3 uLightCol[LIGHT_COUNT];   // colour times intensity
+uniform vec4 uLightSpot[LIGHT_COUNT];  // xyz direction, w cos of the half cone (-2: point light)
 vec3 localLights(vec3 n) {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < MAX_LIGHTS; ++i) {
-    if (i >= uLightCount) break;
+  for (int i = 0; i < LIGHT_COUNT; ++i) {
     vec3 l = uLightPos[i].xyz - vWorld;
-    float d = length(l);
-    l /= max(d, 1e-4);
+    float d2 = dot(l, l);
+    l *= inversesqrt(max(d2, 1e-8));
     // Inverse square, windowed to reach exactly zero at the range.
-    float w = clamp(1.0 - pow(d / uLightPos[i].w, 4.0), 0.0, 1.0);
-    float att = w * w / (1.0 + d * d);
-    if (uLightSpot[i].w > -1.5) {
-      float c = uLightSpot[i].w;
-      att *= smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz));
-    }
-    sum += uLightCol[i] * att * max(dot(n, l), 0.0);
+    float q = d2 / (uLightPos[i].w * uLightPos[i].w);
+    float w = clamp(1.0 - q * q, 0.0, 1.0);
+    float att = w * w / (1.0 + d2);
+    float c = uLightSpot[i].w;
+    att *= c > -1.5 ? smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz)) : 1.0;
+    sum += uLightCol[i] * (att * max(dot(n, l), 0.0));
   }
   return sum;
 }
 #endif
 
 vec2 surfaceUv(vec3 n) {
-  if (uWorldUv <= 0.0) return vUv;
+#ifdef WORLD_UV
   // Box projection on the face's main axis; v runs down the walls like the images.
   vec3 a = abs(n);
   vec2 uv = a.x > a.y && a.x > a.z ? vec2(vWorld.z, -vWorld.y) : (a.y > a.z ? vWorld.xz : vec2(vWorld.x, -vWorld.y));
   return uv * uWorldUv;
+#else
+  return vUv;
+#endif
 }
 
 void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
   vec4 base = uColor * texture(uTex, uv);
-  vec3 albedo = toLinear(base.rgb);
-  vec3 c = albedo;
-  if (uUnlit == 0) {
-    vec3 n = gn;
-#ifdef NORMAL_MAPS
-    if (uHasNormalMap != 0) n = perturb(gn, uv);
-#endif
-    // Sky-ish ambient from above, darker from below: keeps box faces apart.
-    float sky = mix(0.7, 1.1, 0.5 + 0.5 * n.y);
-    float ndl = max(dot(n, -uLightDir), 0.0);
-#ifdef SHADOWS
-    vec3 sun = uLightColor * ndl * sunShadow(gn);
+  vec3 c = toLinear(base.rgb);
+#ifndef UNLIT
+#ifdef HAS_NORMAL_MAP
+  vec3 n = perturb(gn, uv);
 #else
-    vec3 sun = uLightColor * ndl;
+  vec3 n = gn;
 #endif
-    vec3 light = uAmbient * sky + sun;
-#if MAX_LIGHTS > 0
-    light += localLights(n);
+  // Sky-ish ambient from above, darker from below: keeps box faces apart.
+  float sky = mix(0.7, 1.1, 0.5 + 0.5 * n.y);
+  float ndl = max(dot(n, -uLightDir), 0.0);
+#ifdef SHADOWS
+  vec3 sun = uLightColor * (ndl * sunShadow());
+#else
+  vec3 sun = uLightColor * ndl;
 #endif
-    c = albedo * light;
-#ifdef LINEAR
-    float r = uRoughness * (uHasRoughMap != 0 ? texture(uRoughMap, uv).r : 1.0);
-    vec3 h = normalize(normalize(uCamPos - vWorld) - uLightDir);
-    c += sun * pow(max(dot(n, h), 0.0), exp2(9.0 * (1.0 - r) + 1.0)) * (1.0 - r) * 0.4;
+  vec3 light = uAmbient * sky + sun;
+#if LIGHT_COUNT > 0
+  light += localLights(n);
 #endif
-  }
+  c *= light;
+#if defined(LINEAR) && defined(GLOSSY)
+#ifdef HAS_ROUGH_MAP
+  float r = uRoughness * texture(uRoughMap, uv).r;
+#else
+  float r = uRoughness;
+#endif
+  vec3 h = normalize(normalize(uCamPos - vWorld) - uLightDir);
+  c += sun * (pow(max(dot(n, h), 0.0), exp2(9.0 * (1.0 - r) + 1.0)) * (1.0 - r) * 0.4);
+#endif
+#endif
   c += uEmission;
 #ifdef LINEAR
-  c = toDisplay(uUnlit == 0 ? toneMap(c * uExposure) : c);
+#ifdef UNLIT
+  c = toDisplay(c);
+#else
+  c = toDisplay(toneMap(c * uExposure));
+#endif
 #endif
   if (uFog.z > 0.5) {
     // Fog mixes on screen colours, so fog distances read the same in every quality.
@@ -232,14 +246,18 @@ void main() {
 
 }  // namespace
 
-std::string LitShaderSource::Defines(const RenderQuality& q, bool skinned, int maxJoints) {
+std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v, int maxJoints) {
   std::string d;
-  if (skinned) d += "#define SKINNED 1\n#define MAX_JOINTS " + std::to_string(maxJoints) + "\n";
+  if (v.skinned) d += "#define SKINNED 1\n#define MAX_JOINTS " + std::to_string(maxJoints) + "\n";
   if (q.linearLighting) d += "#define LINEAR 1\n";
-  if (q.normalMaps) d += "#define NORMAL_MAPS 1\n";
-  if (q.shadows) d += "#define SHADOWS 1\n";
+  if (q.shadows && v.shadowed && !v.unlit) d += "#define SHADOWS 1\n";
   if (q.sky) d += "#define SKY 1\n";
-  d += "#define MAX_LIGHTS " + std::to_string(q.lightsPerObject) + "\n";
+  if (v.unlit) d += "#define UNLIT 1\n";
+  if (v.normalMap && q.normalMaps) d += "#define HAS_NORMAL_MAP 1\n";
+  if (v.roughnessMap && q.linearLighting) d += "#define HAS_ROUGH_MAP 1\n";
+  if (v.worldUv) d += "#define WORLD_UV 1\n";
+  if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
+  d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;
 }
 

@@ -32,6 +32,7 @@ RenderQuality RenderQuality::Low() {
   q.normalMaps = false;
   q.sky = false;
   q.msaa = 0;
+  q.maxPixels = 0;
   q.mipmaps = false;
   q.anisotropy = 1;
   return q;
@@ -55,6 +56,7 @@ void RenderQuality::Apply(const nlohmann::json& j, const std::string& where) {
   ReadBool(j, "normal_maps", normalMaps, where);
   ReadBool(j, "sky", sky, where);
   ReadInt(j, "msaa", msaa, 0, 8, where);
+  ReadInt(j, "max_render_pixels", maxPixels, 0, 1 << 26, where);
   ReadBool(j, "mipmaps", mipmaps, where);
   ReadInt(j, "anisotropy", anisotropy, 1, 16, where);
   ReadBool(j, "culling", culling, where);

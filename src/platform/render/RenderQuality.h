@@ -19,7 +19,9 @@ class RenderQuality {
   bool linearLighting = true;  // light in linear space, tone map, sRGB output, sun specular
   bool normalMaps = true;
   bool sky = true;             // gradient sky that the fog blends into
-  int msaa = 4;                // samples for window cameras; 0 or 1 = off
+  // Both cost more than they save on a software rasteriser: off unless asked for.
+  int msaa = 0;                // samples for window cameras; 0 or 1 = off
+  int maxPixels = 0;           // window cameras draw at most this many pixels, scaled up; 0 = the window's
   bool mipmaps = true;
   int anisotropy = 4;          // 1 = off; capped by the driver
   bool culling = true;         // drop objects outside the view

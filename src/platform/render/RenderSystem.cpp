@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -147,11 +148,20 @@ SceneLights RenderSystem::GatherLights() const {
   return lights;
 }
 
-// The multisampled target when a camera draws to the window, else the window.
-unsigned RenderSystem::BeginWindowTarget(const std::vector<Camera*>& cams) {
+// The multisampled or smaller target when a camera draws to the window, else
+// the window itself (0); `drawnSize` is what the cameras then draw into.
+unsigned RenderSystem::BeginWindowTarget(const std::vector<Camera*>& cams, vec2& drawnSize) {
+  const vec2 window = engine_.screenSize();
+  drawnSize = window;
   const bool toWindow = std::any_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture; });
-  if (!toWindow || quality_.msaa < 2) return 0;
-  return msaa_.Begin(glm::ivec2(engine_.screenSize()), quality_.msaa);
+  if (!toWindow) return 0;
+  const float pixels = window.x * window.y;
+  const float scale = quality_.maxPixels > 0 && pixels > float(quality_.maxPixels)
+                          ? std::sqrt(float(quality_.maxPixels) / pixels) : 1.0f;
+  const glm::ivec2 size = glm::ivec2(glm::round(window * scale));
+  const unsigned fbo = windowTarget_.Begin(size, glm::ivec2(window), quality_.msaa);
+  if (fbo) drawnSize = vec2(size);
+  return fbo;
 }
 
 void RenderSystem::Render() {
@@ -161,15 +171,15 @@ void RenderSystem::Render() {
     if (r->enabled()) renderers.push_back(r);
   const SceneLights lights = GatherLights();
   gl_->BeginFrame();
-  const vec2 window = engine_.screenSize();
   const std::vector<Camera*> cams = SortedCameras();
-  const unsigned windowFbo = BeginWindowTarget(cams);
+  vec2 window;
+  const unsigned windowFbo = BeginWindowTarget(cams, window);
   for (Camera* cam : cams) {
     Ref<Camera> alive(cam);
     gl_->RenderCamera(*cam, renderers, lights, settings_, window, windowFbo);
     if (alive) AfterRender(*cam);
   }
-  if (windowFbo) msaa_.ResolveToWindow();
+  if (windowFbo) windowTarget_.ResolveToWindow();
   CountFrame();
   // Leave the window bound for whoever draws next (UI, screenshot).
   ForwardRenderer::BindWindow();

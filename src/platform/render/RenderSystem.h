@@ -6,7 +6,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ForwardRenderer.h"
-#include "platform/render/MsaaTarget.h"
+#include "platform/render/WindowTarget.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 
@@ -64,7 +64,7 @@ class RenderSystem : public EngineSystem {
   void AfterRender(Camera& cam);
   bool EnsureGl();
   SceneLights GatherLights() const;
-  unsigned BeginWindowTarget(const std::vector<Camera*>& cams);
+  unsigned BeginWindowTarget(const std::vector<Camera*>& cams, vec2& drawnSize);
   void CountFrame();
   void LogStats() const;
 
@@ -72,7 +72,7 @@ class RenderSystem : public EngineSystem {
   RenderSettings settings_;
   RenderQuality quality_;
   std::unique_ptr<ForwardRenderer> gl_;
-  MsaaTarget msaa_;
+  WindowTarget windowTarget_;
   // Totals for "render_stats": benchmarks read them from the log at exit.
   bool logStats_ = false;
   long long statFrames_ = 0, statDraws_ = 0, statShadowDraws_ = 0, statCulled_ = 0;

@@ -129,9 +129,9 @@ TEST_P(OutputTest, KnownColourComesOutAsSrgb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, OutputTest,
-                         ::testing::Values(OutputCase{"linear 0.2195 lit is sRGB half grey", false, 0.2195f, 128, 56},
-                                           OutputCase{"full sun on white rolls off just under white", false, 1, 246, 255},
-                                           OutputCase{"four suns on white saturate", false, 4, 255, 255},
+                         ::testing::Values(OutputCase{"linear quarter lit is sRGB half grey", false, 0.25f, 128, 64},
+                                           OutputCase{"full sun on white rolls off just under white", false, 1, 242, 255},
+                                           OutputCase{"four suns on white come close to white", false, 4, 255, 255},
                                            OutputCase{"unlit half grey", true, 128 / 255.0f, 128, 128},
                                            OutputCase{"unlit dark grey", true, 40 / 255.0f, 40, 40}));
 
@@ -205,6 +205,44 @@ TEST(RenderQualityTest, PresetsAndSingleKeysFromSettings) {
   s.Set("render_quality", "ultra");
   EXPECT_EQ(RenderQuality::FromSettings(s).shadows, true);
 }
+
+}  // namespace
+}  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+struct WindowCase {
+  int msaa, maxPixels;
+};
+
+class WindowTargetTest : public GlTest, public ::testing::WithParamInterface<WindowCase> {};
+
+// Window cameras drawing into a multisampled or smaller target still end up
+// in the window, scaled to fill it.
+TEST_P(WindowTargetTest, WindowCameraFrameReachesTheWindow) {
+  RenderQuality q;
+  q.msaa = GetParam().msaa;
+  q.maxPixels = GetParam().maxPixels;
+  render->SetQuality(q);
+  Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
+  cam->targetTexture.reset();
+  MakeShape("box", vec3(0, 0, 5), vec4(1, 0, 0, 1));
+  engine->Step(1.0f / 60);
+  render->Render();
+  int w = 0, h = 0;
+  std::string px;
+  ASSERT_TRUE(engine->window().ReadPixels(w, h, px));
+  auto at = [&](int x, int y) { return uint32_t(uint8_t(px[std::size_t(y * w + x) * 4])) << 24 |
+                                       uint32_t(uint8_t(px[std::size_t(y * w + x) * 4 + 2])) << 8 | 0xff; };
+  EXPECT_EQ(at(w / 2, h / 2), Rgba(255, 0, 0));
+  EXPECT_EQ(at(2, 2), Rgba(0, 0, 255));
+  EXPECT_EQ(at(w - 3, h - 3), Rgba(0, 0, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, WindowTargetTest,
+                         ::testing::Values(WindowCase{0, 0}, WindowCase{4, 0}, WindowCase{0, 160 * 120},
+                                           WindowCase{4, 160 * 120}));
 
 }  // namespace
 }  // namespace bh::test
