@@ -61,7 +61,7 @@ def props():
 
 
 def characters():
-    return [{"name": "BlueMonster", "position": [1.8, 0, -2.6], "rotation": [0, 160, 0],
+    return [{"name": "BlueMonster", "position": [1.8, 0, -2.6], "rotation": [0, 340, 0],
              "components": [{"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
                             {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "walk"}}]}]
 
