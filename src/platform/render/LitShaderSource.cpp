@@ -118,14 +118,22 @@ vec3 perturb(vec3 n, vec2 uv) {
 #endif
 
 #ifdef SHADOWS
-uniform highp sampler2DShadow uShadowMap;
+uniform highp sampler2D uShadowMap;
 uniform vec4 uShadow;
 uniform float uShadowDistance;
 in vec3 vShadow;
+// Percentage-closer filtering by hand over the 2x2 nearest texels: a compare
+// sampler is several times slower on a software rasteriser.
 float sunShadow() {
   vec3 s = vShadow;
-  // One compare tap with linear filtering: 2x2 percentage-closer filtering.
-  float lit = texture(uShadowMap, vec3(s.xy, s.z - uShadow.z));
+  float z = s.z - uShadow.z;
+  vec2 t = s.xy / uShadow.y - 0.5;
+  vec2 f = fract(t);
+  vec2 c = (floor(t) + 0.5) * uShadow.y;
+  vec4 d = vec4(texture(uShadowMap, c).r, texture(uShadowMap, c + vec2(uShadow.y, 0.0)).r,
+                texture(uShadowMap, c + vec2(0.0, uShadow.y)).r, texture(uShadowMap, c + uShadow.yy).r);
+  vec4 lit4 = step(vec4(z), d);
+  float lit = mix(mix(lit4.x, lit4.y, f.x), mix(lit4.z, lit4.w, f.x), f.y);
   // Outside the map, and towards the far end of its range, fade to lit.
   vec2 edge = abs(s.xy - 0.5);
   float fade = max(clamp((vDepth - 0.8 * uShadowDistance) / (0.2 * uShadowDistance), 0.0, 1.0),

@@ -40,7 +40,6 @@ RenderQuality RenderQuality::Low() {
 
 RenderQuality RenderQuality::Preset(const std::string& name) {
   if (name == "low") return Low();
-  if (name != "default") Log::Error("Render quality \"" + name + "\" is unknown; using \"default\"");
   return RenderQuality{};
 }
 
@@ -66,8 +65,12 @@ RenderQuality RenderQuality::FromSettings(const Settings& s) {
   const std::string name = s.GetString("render_quality", "default");
   RenderQuality q = Preset(name);
   const nlohmann::json& all = s.values();
-  if (all.contains("render_presets") && all["render_presets"].is_object() && all["render_presets"].contains(name))
-    q.Apply(all["render_presets"][name], "settings.json: render_presets." + name);
+  const bool listed = all.contains("render_presets") && all["render_presets"].is_object() &&
+                      all["render_presets"].contains(name);
+  // Further presets ("high") are the default with the listed changes.
+  if (listed) q.Apply(all["render_presets"][name], "settings.json: render_presets." + name);
+  else if (name != "default" && name != "low")
+    Log::Error("Render quality \"" + name + "\" is unknown; using \"default\"");
   // "render_shadows": false and the like, from the file or --set.
   nlohmann::json single = nlohmann::json::object();
   for (const auto& [key, value] : all.items())

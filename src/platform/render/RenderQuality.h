@@ -23,16 +23,17 @@ class RenderQuality {
   int msaa = 0;                // samples for window cameras; 0 or 1 = off
   int maxPixels = 0;           // window cameras draw at most this many pixels, scaled up; 0 = the window's
   bool mipmaps = true;
-  int anisotropy = 4;          // 1 = off; capped by the driver
+  int anisotropy = 1;          // 1 = off; capped by the driver (costly on software rasterisers)
   bool culling = true;         // drop objects outside the view
 
   static constexpr int kMaxLights = 4;
 
   static RenderQuality Low();
-  // Built-in presets: "default" and "low"; unknown names give the default (logged).
+  // Built-in presets: "default" and "low"; any other name is the default.
   static RenderQuality Preset(const std::string& name);
-  // The preset named by the settings, its fields from "render_presets", then the
-  // single keys. Wrong types or ranges are logged and keep the preset's value.
+  // The preset named by the settings, its fields from "render_presets" (where
+  // more presets may be listed), then the single keys. Wrong types or ranges
+  // and unknown names are logged and keep the preset's value.
   static RenderQuality FromSettings(const Settings& s);
   // Reads the fields present in `j` (a preset object); `where` names it in errors.
   void Apply(const nlohmann::json& j, const std::string& where);

@@ -6,7 +6,7 @@
 namespace bh {
 
 // The sun's depth map: one cascade fitted around the near part of a camera's
-// view, sampled with hardware compare (percentage-closer filtering).
+// view; the lit shader compares and filters its depths (percentage-closer).
 class ShadowMap {
  public:
   ShadowMap() = default;
