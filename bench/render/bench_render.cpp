@@ -1,6 +1,9 @@
-// Frame cost of the render demo scene at 1280x720 through SDL's offscreen
-// driver (EGL + llvmpipe), alone and with 500 extra lit meshes.
+// Frame cost of the render demo scenes through SDL's offscreen driver (EGL +
+// llvmpipe) at 1280x720 and 2400x1080, with the default and the "low"
+// quality: the demo scene alone and with 500 extra lit meshes, and the
+// LookDemo room (textures, lamps, shadows).
 //   SDL_VIDEODRIVER=offscreen ./bench/render/bench_render
+// Counters: fps, draws (camera draw calls a frame), shadow_draws, culled.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,18 +12,23 @@
 #include "platform/core/SdlWindow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
 
-std::unique_ptr<bh::Engine> DemoEngine() {
+const char* kQuality[] = {"default", "low"};
+
+std::unique_ptr<bh::Engine> DemoEngine(const char* scene, int w, int h, const char* quality) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  auto win = bh::SdlWindow::Create("bench", 1280, 720, false);
+  auto win = bh::SdlWindow::Create("bench", w, h, false);
   if (!win) return nullptr;
   bh::EngineConfig cfg;
   cfg.window = std::move(win);
   auto engine = bh::test::MakeEngine("bench_render", std::move(cfg));
-  if (!engine->LoadSceneNow("RenderDemo")) return nullptr;
+  engine->settings().Set("render_quality", quality);
+  engine->GetSystem<bh::RenderSystem>()->SetQuality(bh::RenderQuality::FromSettings(engine->settings()));
+  if (!engine->LoadSceneNow(scene)) return nullptr;
   return engine;
 }
 
@@ -37,26 +45,42 @@ void AddLitMeshes(bh::Engine& e, int count, bool roundShapes) {
   }
 }
 
-void RunFrames(benchmark::State& state, int extra, bool roundShapes = false) {
-  auto engine = DemoEngine();
+// Args: width, height, quality (0 default, 1 low).
+void RunFrames(benchmark::State& state, const char* scene, int extra, bool roundShapes = false) {
+  const char* quality = kQuality[state.range(2)];
+  auto engine = DemoEngine(scene, int(state.range(0)), int(state.range(1)), quality);
   if (!engine) {
     state.SkipWithError("no offscreen GL window");
     return;
   }
+  state.SetLabel(quality);
   AddLitMeshes(*engine, extra, roundShapes);
   for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60);  // shaders, uploads
   for (auto _ : state) engine->Step(1.0f / 60);
+  const auto st = engine->GetSystem<bh::RenderSystem>()->lastStats();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draws"] = engine->GetSystem<bh::RenderSystem>()->lastDrawCalls();
+  state.counters["draws"] = st.drawCalls;
+  state.counters["shadow_draws"] = st.shadowDrawCalls;
+  state.counters["culled"] = st.culled;
 }
 
-void BM_DemoScene(benchmark::State& state) { RunFrames(state, 0); }
-void BM_DemoScenePlus500LitBoxes(benchmark::State& state) { RunFrames(state, 500); }
-void BM_DemoScenePlus500LitRoundShapes(benchmark::State& state) { RunFrames(state, 500, true); }
+void BM_DemoScene(benchmark::State& state) { RunFrames(state, "RenderDemo", 0); }
+void BM_DemoScenePlus500LitBoxes(benchmark::State& state) { RunFrames(state, "RenderDemo", 500); }
+void BM_DemoScenePlus500LitRoundShapes(benchmark::State& state) { RunFrames(state, "RenderDemo", 500, true); }
+void BM_LookDemo(benchmark::State& state) { RunFrames(state, "LookDemo", 0); }
 
-BENCHMARK(BM_DemoScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_DemoScenePlus500LitBoxes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_DemoScenePlus500LitRoundShapes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int q : {0, 1}) {
+    b->Args({1280, 720, q});
+    b->Args({2400, 1080, q});
+  }
+  b->ArgNames({"w", "h", "low"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+}
+
+BENCHMARK(BM_DemoScene)->Apply(Sizes);
+BENCHMARK(BM_DemoScenePlus500LitBoxes)->Apply(Sizes);
+BENCHMARK(BM_DemoScenePlus500LitRoundShapes)->Apply(Sizes);
+BENCHMARK(BM_LookDemo)->Apply(Sizes);
 
 }  // namespace
 

@@ -1,13 +1,18 @@
 #include "platform/render/ForwardRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Light.h"
+#include "platform/render/LitShaderSource.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
@@ -15,93 +20,106 @@
 namespace bh {
 
 namespace {
+// Texture units of the lit shader.
+constexpr int kAlbedoUnit = 0, kNormalUnit = 1, kRoughUnit = 2, kShadowUnit = 3;
 
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in uvec4 aJoints;
-layout(location = 4) in vec4 aWeights;
-uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProj;
-uniform mat3 uNormalMatrix;
-#ifdef SKINNED
-uniform mat4 uJoints[MAX_JOINTS];
-#endif
-out vec3 vNormal;
-out vec2 vUv;
-out float vDepth;
-void main() {
-  vec4 p = vec4(aPosition, 1.0);
-  vec3 n = aNormal;
-#ifdef SKINNED
-  mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-              aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
-  p = skin * p;
-  n = mat3(skin) * n;
-#endif
-  vec4 view = uView * (uModel * p);
-  vNormal = uNormalMatrix * n;
-  vUv = aUv;
-  vDepth = view.z;
-  gl_Position = uProj * view;
-}
-)";
-
-const char* kFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in float vDepth;
-uniform vec4 uColor;
-uniform sampler2D uTex;
-uniform int uUnlit;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uFog;
-uniform vec3 uFogColor;
-out vec4 fragColor;
-void main() {
-  vec4 base = uColor * texture(uTex, vUv);
-  vec3 c = base.rgb;
-  if (uUnlit == 0) {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uLightDir), 0.0);
-    // Sky-ish ambient from above, darker from below: keeps box faces apart.
-    float sky = mix(0.7, 1.1, 0.5 + 0.5 * n.y);
-    c *= uAmbient * sky + uLightColor * sun;
-  }
-  if (uFog.z > 0.5) {
-    float f = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
-    c = mix(uFogColor, c, f);
-  }
-  fragColor = vec4(c, base.a);
-}
-)";
-
+bool IsTransparent(const Material& m) { return m.transparent || m.color.a < 0.999f; }
 }  // namespace
 
 ForwardRenderer::~ForwardRenderer() {
-  if (white_ && GlContext::Current()) glDeleteTextures(1, &white_);
+  if (!GlContext::Current()) return;
+  for (unsigned t : {white_, flatNormal_})
+    if (t) glDeleteTextures(1, &t);
+  for (unsigned s : {pixelSampler_, smoothSampler_})
+    if (s) glDeleteSamplers(1, &s);
+  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
-bool ForwardRenderer::Init() {
-  const std::string joints = "#define MAX_JOINTS " + std::to_string(kMaxJoints) + "\n";
-  return rigid_.Build("lit", "", kVertex, kFragment) &&
-         skinned_.Build("lit-skinned", "#define SKINNED 1\n" + joints, kVertex, kFragment);
+bool ForwardRenderer::Init(const RenderQuality& q) {
+  quality_ = q;
+  variants_.clear();
+  // The plainest surface must build, or nothing can be drawn.
+  if (!ProgramFor(LitVariant{}) || !ProgramFor(LitVariant{true})) return false;
+  const char* vs = LitShaderSource::Vertex();
+  LitVariant skinned;
+  skinned.skinned = true;
+  if (q.shadows && !(depthRigid_.Build("depth", LitShaderSource::Defines(q, {}, kMaxJoints), vs,
+                                       LitShaderSource::DepthFragment()) &&
+                     depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(q, skinned, kMaxJoints), vs,
+                                         LitShaderSource::DepthFragment()))) {
+    Log::Error("Shadows are off: the depth shaders did not build");
+    quality_.shadows = false;
+  }
+  if (q.sky && !sky_.Build("sky", "", LitShaderSource::SkyVertex(), LitShaderSource::SkyFragment())) {
+    Log::Error("The sky is off: its shader did not build");
+    quality_.sky = false;
+  }
+  if (quality_.sky && !skyVao_) glGenVertexArrays(1, &skyVao_);
+  MakeSamplers();
+  // Made now: making one binds it, which must not happen mid-material.
+  WhiteTexture();
+  FlatNormalTexture();
+  return true;
+}
+
+// Built on first use; one that fails is logged once and its draws are skipped.
+ShaderProgram* ForwardRenderer::ProgramFor(const LitVariant& v) {
+  auto& slot = variants_[v.key()];
+  if (!slot) {
+    slot = std::make_unique<Variant>();
+    slot->ok = slot->program.Build("lit-" + std::to_string(v.key()), LitShaderSource::Defines(quality_, v, kMaxJoints),
+                                   LitShaderSource::Vertex(), LitShaderSource::Fragment());
+  }
+  if (!slot->ok) return nullptr;
+  if (pass_.settings && slot->frameSet != passId_) {
+    SetFrameUniforms(slot->program, pass_);
+    slot->frameSet = passId_;
+  }
+  return &slot->program;
+}
+
+void ForwardRenderer::MakeSamplers() {
+  if (!quality_.mipmaps || pixelSampler_) return;
+  glGenSamplers(1, &pixelSampler_);
+  glGenSamplers(1, &smoothSampler_);
+  // Pixel art stays crisp up close and still averages out far away.
+  glSamplerParameteri(pixelSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(pixelSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);
+  glSamplerParameteri(smoothSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(smoothSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  for (unsigned s : {pixelSampler_, smoothSampler_}) {
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  const bool aniso = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                     epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+  if (aniso && quality_.anisotropy > 1) {
+    GLfloat most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    glSamplerParameterf(smoothSampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(most, float(quality_.anisotropy)));
+  }
+}
+
+unsigned ForwardRenderer::OnePixelTexture(const uint8_t rgba[4]) {
+  unsigned id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return id;
 }
 
 unsigned ForwardRenderer::WhiteTexture() {
-  if (!white_) {
-    const uint8_t px[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  }
+  const uint8_t px[4] = {255, 255, 255, 255};
+  if (!white_) white_ = OnePixelTexture(px);
   return white_;
+}
+
+unsigned ForwardRenderer::FlatNormalTexture() {
+  const uint8_t px[4] = {128, 128, 255, 255};
+  if (!flatNormal_) flatNormal_ = OnePixelTexture(px);
+  return flatNormal_;
 }
 
 void ForwardRenderer::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
@@ -122,26 +140,73 @@ void ForwardRenderer::Prune() {
     it = it->second.source.expired() ? meshes_.erase(it) : std::next(it);
 }
 
-void ForwardRenderer::Collect(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view) {
-  opaque_.clear();
-  transparent_.clear();
+// The shaders' gamma 2 curve.
+vec3 ForwardRenderer::Linear(vec3 c) const { return quality_.linearLighting ? c * c : c; }
+
+// Everything this camera's layers hold, with world bounds (culling, lights, shadows).
+void ForwardRenderer::Gather(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view) {
+  candidates_.clear();
   for (Renderer* r : renderers) {
     if (!((1u << unsigned(r->gameObject()->layer() & 31)) & unsigned(cam.cullingMask))) continue;
     auto mesh = r->sharedMesh();
     if (!mesh || mesh->indices.empty()) continue;
-    GpuMesh* gpu = MeshFor(mesh);
-    float depth = (view * r->drawMatrix()[3]).z;
-    std::size_t subs = std::max<std::size_t>(1, mesh->submeshes.size());
+    candidates_.push_back(Candidate{r, MeshFor(mesh), r->bounds(), (view * r->drawMatrix()[3]).z});
+  }
+}
+
+void ForwardRenderer::PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const {
+  std::array<float, RenderQuality::kMaxLights> best{};
+  const int cap = std::min(quality_.lightsPerObject, RenderQuality::kMaxLights);
+  for (const Light* l : lights.local) {
+    const float w = l->InfluenceOn(b);
+    if (w <= 0 || (item.lightCount == cap && best[std::size_t(cap - 1)] >= w)) continue;
+    // Keep the strongest `cap`, strongest first.
+    int at = item.lightCount < cap ? item.lightCount++ : cap - 1;
+    for (; at > 0 && best[std::size_t(at - 1)] < w; --at) {
+      best[std::size_t(at)] = best[std::size_t(at - 1)];
+      item.lights[std::size_t(at)] = item.lights[std::size_t(at - 1)];
+    }
+    best[std::size_t(at)] = w;
+    item.lights[std::size_t(at)] = l;
+  }
+}
+
+void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights, bool shadowed) {
+  opaque_.clear();
+  transparent_.clear();
+  for (const Candidate& c : candidates_) {
+    if (quality_.culling && !frustum.Intersects(c.bounds)) {
+      ++stats_.culled;
+      continue;
+    }
+    const MeshData& mesh = *c.renderer->sharedMesh();
+    DrawItem item{c.renderer, c.mesh, {}, nullptr, c.depth};
+    if (quality_.lightsPerObject > 0) PickLights(c.bounds, lights, item);
+    const std::size_t subs = std::max<std::size_t>(1, mesh.submeshes.size());
     for (std::size_t s = 0; s < subs; ++s) {
-      auto mat = r->MaterialFor(s);
+      auto mat = c.renderer->MaterialFor(s);
       if (!mat) continue;  // a missing material draws nothing
-      SubMesh sub = mesh->submeshes.empty() ? SubMesh{0, uint32_t(mesh->indices.size())} : mesh->submeshes[s];
-      DrawItem item{r, gpu, sub, mat.get(), depth};
-      (mat->transparent || mat->color.a < 0.999f ? transparent_ : opaque_).push_back(item);
+      item.sub = mesh.submeshes.empty() ? SubMesh{0, uint32_t(mesh.indices.size())} : mesh.submeshes[s];
+      item.material = mat.get();
+      LitVariant v;
+      v.skinned = c.mesh->skinned() && !c.renderer->jointMatrices().empty();
+      v.unlit = mat->unlit;
+      v.normalMap = mat->normalMap && quality_.normalMaps;
+      v.roughnessMap = mat->roughnessMap && quality_.linearLighting;
+      v.worldUv = mat->worldUv > 0;
+      v.shadowed = shadowed;
+      v.glossy = quality_.linearLighting && (mat->roughness < 0.7f || v.roughnessMap);
+      v.lights = mat->unlit ? 0 : item.lightCount;
+      item.program = ProgramFor(v);
+      if (item.program) (IsTransparent(*mat) ? transparent_ : opaque_).push_back(item);
     }
   }
+  // Shader, then material, then mesh keeps state changes few; front to back
+  // inside a material still saves shading hidden pixels.
   std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.mesh->skinned() != b.mesh->skinned() ? !a.mesh->skinned() : a.depth < b.depth;
+    if (a.program != b.program) return a.program < b.program;
+    if (a.material != b.material) return a.material < b.material;
+    return a.depth < b.depth;
   });
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
@@ -149,52 +214,190 @@ void ForwardRenderer::Collect(Camera& cam, const std::vector<Renderer*>& rendere
   });
 }
 
-void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const glm::mat4& view, const glm::mat4& proj,
-                                       const Light* sun, const RenderSettings& s) {
+void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) {
+  const glm::mat4& view = u.view;
+  const glm::mat4& proj = u.proj;
+  const vec3 camPos = u.camPos;
+  const Light* sun = u.sun;
+  const RenderSettings& s = *u.settings;
+  const bool shadowed = u.shadowed;
   p.Use();
   p.Set("uView", view);
   p.Set("uProj", proj);
-  p.Set("uTex", 0);
+  p.Set("uTex", kAlbedoUnit);
+  p.Set("uNormalMap", kNormalUnit);
+  p.Set("uRoughMap", kRoughUnit);
+  p.Set("uShadowMap", kShadowUnit);
+  p.Set("uCamPos", camPos);
   p.Set("uLightDir", sun ? glm::normalize(sun->direction()) : vec3(0, -1, 0));
-  p.Set("uLightColor", sun ? vec3(sun->color) * sun->intensity : vec3(0));
-  p.Set("uAmbient", vec3(s.ambient));
+  p.Set("uLightColor", sun ? Linear(vec3(sun->color)) * std::max(0.0f, sun->intensity) : vec3(0));
+  p.Set("uAmbient", Linear(vec3(s.ambient)));
+  p.Set("uExposure", s.exposure);
   p.Set("uFog", vec3(s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f));
   p.Set("uFogColor", vec3(s.fogColor));
+  p.Set("uSkyOn", quality_.sky && s.sky ? 1 : 0);
+  p.Set("uSkyTop", vec3(s.skyTop));
+  p.Set("uSkyHorizon", vec3(s.skyHorizon));
+  p.Set("uSkyBottom", vec3(s.skyBottom));
+  const float texel = shadowed ? 1.0f / float(shadow_.size()) : 0.0f;
+  p.Set("uShadow", vec4(shadowed ? s.shadowStrength : 0.0f, texel, s.shadowBias, 0.04f));
+  p.Set("uShadowMatrix", shadow_.viewProj());
+  p.Set("uShadowDistance", s.shadowDistance);
 }
 
-void ForwardRenderer::Draw(const DrawItem& item) {
+void ForwardRenderer::BindTexture(int unit, Texture* t, bool smooth, unsigned fallback) {
+  unsigned id = t ? t->GlId() : 0;
+  if (id && quality_.mipmaps) t->EnsureMipmaps();
+  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, id ? id : fallback);
+  // Render textures have no mipmaps: their own filter then.
+  const bool mipped = id && t->hasMipmaps();
+  glBindSampler(GLuint(unit), mipped ? (smooth ? smoothSampler_ : pixelSampler_) : 0);
+}
+
+void ForwardRenderer::BindMaterial(ShaderProgram& p, const Material& m) {
+  p.Set("uColor", m.color);
+  p.Set("uWorldUv", m.worldUv);
+  p.Set("uEmission", Linear(vec3(m.emission)));
+  p.Set("uRoughness", m.roughness);
+  BindTexture(kAlbedoUnit, m.texture.get(), m.smooth, WhiteTexture());
+  if (m.normalMap && quality_.normalMaps) BindTexture(kNormalUnit, m.normalMap.get(), true, FlatNormalTexture());
+  if (m.roughnessMap && quality_.linearLighting) BindTexture(kRoughUnit, m.roughnessMap.get(), true, WhiteTexture());
+}
+
+void ForwardRenderer::SetLights(ShaderProgram& p, const DrawItem& item) {
+  std::array<vec4, RenderQuality::kMaxLights> pos{}, spot{};
+  std::array<vec3, RenderQuality::kMaxLights> col{};
+  for (int i = 0; i < item.lightCount; ++i) {
+    const Light& l = *item.lights[std::size_t(i)];
+    pos[std::size_t(i)] = vec4(l.position(), std::max(0.01f, l.range));
+    col[std::size_t(i)] = Linear(vec3(l.color)) * std::max(0.0f, l.intensity);
+    const float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+    spot[std::size_t(i)] = l.type == Light::Type::Spot ? vec4(glm::normalize(l.direction()), std::cos(half)) : vec4(0, 0, 0, -2);
+  }
+  p.SetArray("uLightPos", pos.data(), item.lightCount);
+  p.SetArray("uLightCol", col.data(), item.lightCount);
+  p.SetArray("uLightSpot", spot.data(), item.lightCount);
+}
+
+void ForwardRenderer::Draw(const DrawItem& item, DrawState& st) {
   const bool skinned = item.mesh->skinned() && !item.renderer->jointMatrices().empty();
-  ShaderProgram& p = skinned ? skinned_ : rigid_;
-  p.Use();
-  glm::mat4 model = item.renderer->drawMatrix();
+  ShaderProgram& p = *item.program;
+  if (st.program != &p) {
+    p.Use();
+    st = DrawState{&p};
+  }
+  const glm::mat4 model = item.renderer->drawMatrix();
   p.Set("uModel", model);
   p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
   if (skinned) {
     const auto& j = item.renderer->jointMatrices();
     p.SetArray("uJoints", j.data(), std::min<int>(int(j.size()), kMaxJoints));
   }
-  p.Set("uColor", item.material->color);
-  p.Set("uUnlit", item.material->unlit ? 1 : 0);
-  unsigned tex = item.material->texture ? item.material->texture->GlId() : 0;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, tex ? tex : WhiteTexture());
-  item.mesh->Bind();
+  if (st.material != item.material) {
+    BindMaterial(p, *item.material);
+    st.material = item.material;
+  }
+  if (item.lightCount > 0 && (st.lightCount != item.lightCount || st.lights != item.lights)) {
+    SetLights(p, item);
+    st.lights = item.lights;
+    st.lightCount = item.lightCount;
+  }
+  if (st.mesh != item.mesh) {
+    item.mesh->Bind();
+    st.mesh = item.mesh;
+  }
   item.mesh->Draw(item.sub);
   ++stats_.drawCalls;
 }
 
-void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const Light* sun,
-                                   const RenderSettings& settings, vec2 window) {
-  vec2 target = window;
-  if (cam.targetTexture) {
-    if (!cam.targetTexture->Bind()) return;
-    target = vec2(cam.targetTexture->width, cam.targetTexture->height);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+bool ForwardRenderer::ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s) {
+  if (!quality_.shadows || !s.shadows || !lights.sun || lights.sun->intensity <= 0 || s.shadowStrength <= 0)
+    return false;
+  if (!shadow_.Ensure(quality_.shadowMapSize)) {
+    quality_.shadows = false;
+    return false;
   }
+  const Transform* t = cam.transform();
+  const glm::mat4 camWorld = glm::translate(glm::mat4(1), t->position()) * glm::mat4_cast(t->rotation());
+  shadow_.Fit(camWorld, cam.fieldOfView, aspect, cam.nearClipPlane, std::min(s.shadowDistance, cam.farClipPlane),
+              lights.sun->direction());
+  shadow_.BeginPass();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // Both faces cast: single-sided quads and planes too.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  DrawShadowCasters(Frustum(shadow_.viewProj()));
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  return true;
+}
+
+void ForwardRenderer::DrawShadowCasters(const Frustum& lightView) {
+  for (ShaderProgram* p : {&depthRigid_, &depthSkinned_}) {
+    p->Use();
+    p->Set("uView", glm::mat4(1));
+    p->Set("uProj", shadow_.viewProj());
+  }
+  const ShaderProgram* current = nullptr;
+  for (const Candidate& c : candidates_) {
+    if (!lightView.Intersects(c.bounds)) continue;
+    const MeshData& mesh = *c.renderer->sharedMesh();
+    const bool skinned = c.mesh->skinned() && !c.renderer->jointMatrices().empty();
+    ShaderProgram& p = skinned ? depthSkinned_ : depthRigid_;
+    if (current != &p) p.Use();
+    current = &p;
+    p.Set("uModel", c.renderer->drawMatrix());
+    if (skinned) {
+      const auto& j = c.renderer->jointMatrices();
+      p.SetArray("uJoints", j.data(), std::min<int>(int(j.size()), kMaxJoints));
+    }
+    c.mesh->Bind();
+    const std::size_t subs = std::max<std::size_t>(1, mesh.submeshes.size());
+    for (std::size_t s = 0; s < subs; ++s) {
+      auto mat = c.renderer->MaterialFor(s);
+      if (!mat || IsTransparent(*mat)) continue;
+      c.mesh->Draw(mesh.submeshes.empty() ? SubMesh{0, uint32_t(mesh.indices.size())} : mesh.submeshes[s]);
+      ++stats_.shadowDrawCalls;
+    }
+  }
+}
+
+void ForwardRenderer::DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3 camPos, const RenderSettings& s) {
+  sky_.Use();
+  sky_.Set("uInvViewProj", glm::inverse(proj * view));
+  sky_.Set("uCamPos", camPos);
+  sky_.Set("uSkyTop", vec3(s.skyTop));
+  sky_.Set("uSkyHorizon", vec3(s.skyHorizon));
+  sky_.Set("uSkyBottom", vec3(s.skyBottom));
+  // Only where nothing was drawn: the far plane passes the cleared depth.
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  ++stats_.drawCalls;
+}
+
+void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const SceneLights& lights,
+                                   const RenderSettings& settings, vec2 window, unsigned windowFbo) {
+  vec2 target = window;
+  if (cam.targetTexture) target = vec2(cam.targetTexture->width, cam.targetTexture->height);
   const glm::ivec4 vp(int(cam.rect.x * target.x), int(cam.rect.y * target.y), int(cam.rect.z * target.x),
                       int(cam.rect.w * target.y));
   if (vp.z <= 0 || vp.w <= 0) return;
+  const float aspect = float(vp.z) / float(vp.w);
+  const glm::mat4 view = cam.viewMatrix();
+  const glm::mat4 proj = cam.projectionMatrix(aspect);
+  const vec3 camPos = cam.transform()->position();
+  Gather(cam, renderers, view);
+  const bool shadowed = ShadowPass(cam, aspect, lights, settings);
+
+  if (cam.targetTexture) {
+    if (!cam.targetTexture->Bind()) return;
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFbo);
+  }
   glViewport(vp.x, vp.y, vp.z, vp.w);
   glEnable(GL_SCISSOR_TEST);
   glScissor(vp.x, vp.y, vp.z, vp.w);
@@ -207,11 +410,10 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   }
   ++stats_.cameras;
 
-  const glm::mat4 view = cam.viewMatrix();
-  const glm::mat4 proj = cam.projectionMatrix(float(vp.z) / float(vp.w));
-  Collect(cam, renderers, view);
-  SetFrameUniforms(rigid_, view, proj, sun, settings);
-  SetFrameUniforms(skinned_, view, proj, sun, settings);
+  pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed};
+  ++passId_;
+  Collect(Frustum(proj * view), lights, shadowed);
+  if (shadowed) shadow_.BindTexture(kShadowUnit);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -219,15 +421,22 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  for (const DrawItem& d : opaque_) Draw(d);
+  DrawState st;
+  for (const DrawItem& d : opaque_) Draw(d, st);
+  if (quality_.sky && settings.sky && cam.clearFlags == Camera::Clear::Color) {
+    DrawSky(view, proj, camPos, settings);
+    st = DrawState{};
+  }
   if (!transparent_.empty()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& d : transparent_) Draw(d);
+    for (const DrawItem& d : transparent_) Draw(d, st);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  for (int unit = kAlbedoUnit; unit <= kRoughUnit; ++unit) glBindSampler(GLuint(unit), 0);
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
 }

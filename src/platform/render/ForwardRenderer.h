@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -6,35 +7,51 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/MeshData.h"
+#include "platform/render/LitShaderSource.h"
 #include "platform/render/GpuMesh.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowMap.h"
 
 namespace bh {
 
 class Camera;
+class Frustum;
 class Light;
 class Material;
 class Renderer;
 class Texture;
 
-// GL drawing of one camera's view: opaque meshes front to back by material,
-// then transparent ones back to front. Needs a current GL context.
+// The lights of a frame: the sun (may be null) and the point and spot lights.
+struct SceneLights {
+  const Light* sun = nullptr;
+  std::vector<const Light*> local;
+};
+
+// GL drawing of one camera's view: the sun's shadow map, then opaque meshes
+// grouped by shader and material (front to back within a material), the sky,
+// then transparent ones back to front. Objects outside the view are skipped.
+// Needs a current GL context.
 class ForwardRenderer {
  public:
   struct Stats {
-    int drawCalls = 0;
+    int drawCalls = 0;        // camera passes
+    int shadowDrawCalls = 0;  // shadow map passes
+    int culled = 0;           // objects outside a camera's view
     int cameras = 0;
   };
 
   ForwardRenderer() = default;
   ~ForwardRenderer();
-  // Compiles shaders; false (logged) when GL cannot run them.
-  bool Init();
+  // Compiles shaders for the quality; false (logged) when GL cannot run them.
+  bool Init(const RenderQuality& quality = RenderQuality{});
+  const RenderQuality& quality() const { return quality_; }
   void BeginFrame();
-  // Draws `renderers` seen by `cam` into its target; `window` is the window's pixel size.
-  void RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const Light* sun,
-                    const RenderSettings& settings, vec2 window);
+  // Draws `renderers` seen by `cam` into its target; window cameras draw into
+  // `windowFbo` (0: the window itself) of the window's pixel size `window`.
+  void RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const SceneLights& lights,
+                    const RenderSettings& settings, vec2 window, unsigned windowFbo = 0);
   // Drops GPU meshes whose source mesh is gone.
   void Prune();
   const Stats& stats() const { return stats_; }
@@ -47,24 +64,75 @@ class ForwardRenderer {
     std::weak_ptr<const MeshData> source;
     std::unique_ptr<GpuMesh> gpu;
   };
+  struct Candidate {
+    Renderer* renderer;
+    GpuMesh* mesh;
+    Bounds bounds;
+    float depth;
+  };
   struct DrawItem {
     Renderer* renderer;
     GpuMesh* mesh;
     SubMesh sub;
     Material* material;
     float depth;
+    std::array<const Light*, RenderQuality::kMaxLights> lights{};
+    int lightCount = 0;
+    ShaderProgram* program = nullptr;
   };
-  GpuMesh* MeshFor(const std::shared_ptr<const MeshData>& m);
-  void Collect(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view);
-  void Draw(const DrawItem& item);
-  void SetFrameUniforms(ShaderProgram& p, const glm::mat4& view, const glm::mat4& proj, const Light* sun,
-                        const RenderSettings& settings);
-  unsigned WhiteTexture();
+  struct Variant {
+    ShaderProgram program;
+    bool ok = false;
+    int frameSet = -1;  // camera pass whose uniforms it holds
+  };
+  struct PassUniforms {
+    glm::mat4 view, proj;
+    vec3 camPos;
+    const Light* sun;
+    const RenderSettings* settings;
+    bool shadowed;
+  };
+  // What the last draw left bound, so repeated state is not set again.
+  struct DrawState {
+    ShaderProgram* program = nullptr;
+    const Material* material = nullptr;
+    const GpuMesh* mesh = nullptr;
+    std::array<const Light*, RenderQuality::kMaxLights> lights{};
+    int lightCount = -1;
+  };
 
-  ShaderProgram rigid_, skinned_;
+  GpuMesh* MeshFor(const std::shared_ptr<const MeshData>& m);
+  void Gather(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view);
+  void Collect(const Frustum& view, const SceneLights& lights, bool shadowed);
+  ShaderProgram* ProgramFor(const LitVariant& v);
+  void PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const;
+  bool ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s);
+  void DrawShadowCasters(const Frustum& lightView);
+  void Draw(const DrawItem& item, DrawState& st);
+  void DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3 camPos, const RenderSettings& s);
+  void BindMaterial(ShaderProgram& p, const Material& m);
+  void BindTexture(int unit, Texture* t, bool smooth, unsigned fallback);
+  void SetLights(ShaderProgram& p, const DrawItem& item);
+  void SetFrameUniforms(ShaderProgram& p, const PassUniforms& u);
+  vec3 Linear(vec3 c) const;
+  void MakeSamplers();
+  unsigned WhiteTexture();
+  unsigned FlatNormalTexture();
+  static unsigned OnePixelTexture(const uint8_t rgba[4]);
+
+  RenderQuality quality_;
+  std::unordered_map<unsigned, std::unique_ptr<Variant>> variants_;
+  ShaderProgram depthRigid_, depthSkinned_;
+  ShaderProgram sky_;
+  PassUniforms pass_{};
+  int passId_ = 0;
+  unsigned skyVao_ = 0;
+  ShadowMap shadow_;
   std::unordered_map<const MeshData*, MeshEntry> meshes_;
+  std::vector<Candidate> candidates_;
   std::vector<DrawItem> opaque_, transparent_;
-  unsigned white_ = 0;
+  unsigned white_ = 0, flatNormal_ = 0;
+  unsigned pixelSampler_ = 0, smoothSampler_ = 0;
   Stats stats_;
 };
 

@@ -18,6 +18,24 @@ const bool kMaterialLoader = [] {
   });
   return true;
 }();
+template <class T> void ReadIf(const nlohmann::json& j, const char* key, T& out, LoadContext& ctx) {
+  if (j.contains(key)) FieldCodec<T>::Read(j[key], out, ctx);
+}
+
+void ReadLook(const nlohmann::json& j, Material& m, LoadContext& ctx) {
+  ReadIf(j, "normalMap", m.normalMap, ctx);
+  ReadIf(j, "roughnessMap", m.roughnessMap, ctx);
+  ReadIf(j, "roughness", m.roughness, ctx);
+  ReadIf(j, "emission", m.emission, ctx);
+  ReadIf(j, "worldUv", m.worldUv, ctx);
+  if (!(m.roughness >= 0 && m.roughness <= 1)) throw FieldError("roughness must be 0 to 1");
+  if (!(m.worldUv >= 0 && m.worldUv <= 100)) throw FieldError("worldUv must be 0 to 100 tiles a metre");
+  if (j.contains("filter")) {
+    if (j["filter"] != "linear" && j["filter"] != "nearest") throw FieldError("filter must be \"linear\" or \"nearest\"");
+    m.smooth = j["filter"] == "linear";
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<Material> Material::Create(vec4 color, bool unlit) {
@@ -37,6 +55,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, Resources&
   if (j.contains("transparent")) FieldCodec<bool>::Read(j["transparent"], m->transparent, ctx);
   if (j.contains("unlit")) FieldCodec<bool>::Read(j["unlit"], m->unlit, ctx);
   if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], m->name, ctx);
+  ReadLook(j, *m, ctx);
   return m;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,8 @@ namespace bh {
 BH_SYSTEM(RenderSystem, Render);
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+  quality_ = RenderQuality::FromSettings(engine_.settings());
+  logStats_ = engine_.settings().GetBool("render_stats", false);
   engine_.screenRay = [](vec2 px) -> std::optional<Ray> {
     Camera* cam = Camera::main();
     if (!cam) return std::nullopt;
@@ -23,7 +26,30 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   };
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() { LogStats(); }
+
+void RenderSystem::SetQuality(const RenderQuality& q) {
+  if (q == quality_) return;
+  quality_ = q;
+  gl_.reset();
+  glFailed_ = false;
+}
+
+void RenderSystem::LogStats() const {
+  if (!logStats_ || statFrames_ == 0) return;
+  const double n = double(statFrames_);
+  Log::Info("Render stats: " + std::to_string(statFrames_) + " frames, " + std::to_string(statDraws_ / n) +
+            " draw calls a frame, " + std::to_string(statShadowDraws_ / n) + " shadow draw calls, " +
+            std::to_string(statCulled_ / n) + " objects culled");
+}
+
+void RenderSystem::CountFrame() {
+  const auto& st = gl_->stats();
+  ++statFrames_;
+  statDraws_ += st.drawCalls;
+  statShadowDraws_ += st.shadowDrawCalls;
+  statCulled_ += st.culled;
+}
 
 void RenderSystem::OnSceneLoaded(const nlohmann::json& sceneSettings) {
   settings_ = RenderSettings::FromScene(sceneSettings);
@@ -47,6 +73,8 @@ void RenderSystem::RemoveAfterRenderListener(int id) {
 }
 
 int RenderSystem::lastDrawCalls() const { return gl_ ? gl_->stats().drawCalls : 0; }
+
+ForwardRenderer::Stats RenderSystem::lastStats() const { return gl_ ? gl_->stats() : ForwardRenderer::Stats{}; }
 
 std::vector<Camera*> RenderSystem::SortedCameras() const {
   std::vector<Camera*> cams;
@@ -85,7 +113,7 @@ bool RenderSystem::EnsureGl() {
   if (gl_) return true;
   if (glFailed_ || !GlContext::Current()) return false;
   auto r = std::make_unique<ForwardRenderer>();
-  if (!r->Init()) {
+  if (!r->Init(quality_)) {
     glFailed_ = true;
     Log::Error("Rendering is off: the shaders did not build");
     return false;
@@ -110,21 +138,49 @@ std::optional<vec2> RenderSystem::ScreenPointOf(const std::string& name) {
   return std::nullopt;
 }
 
+SceneLights RenderSystem::GatherLights() const {
+  SceneLights lights;
+  for (Light* l : engine_.FindObjectsOfType<Light>()) {
+    if (!l->enabled()) continue;
+    if (l->type != Light::Type::Directional) lights.local.push_back(l);
+    else if (!lights.sun) lights.sun = l;
+  }
+  return lights;
+}
+
+// The multisampled or smaller target when a camera draws to the window, else
+// the window itself (0); `drawnSize` is what the cameras then draw into.
+unsigned RenderSystem::BeginWindowTarget(const std::vector<Camera*>& cams, vec2& drawnSize) {
+  const vec2 window = engine_.screenSize();
+  drawnSize = window;
+  const bool toWindow = std::any_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture; });
+  if (!toWindow) return 0;
+  const float pixels = window.x * window.y;
+  const float scale = quality_.maxPixels > 0 && pixels > float(quality_.maxPixels)
+                          ? std::sqrt(float(quality_.maxPixels) / pixels) : 1.0f;
+  const glm::ivec2 size = glm::ivec2(glm::round(window * scale));
+  const unsigned fbo = windowTarget_.Begin(size, glm::ivec2(window), quality_.msaa);
+  if (fbo) drawnSize = vec2(size);
+  return fbo;
+}
+
 void RenderSystem::Render() {
   if (!EnsureGl()) return;
   std::vector<Renderer*> renderers;
   for (Renderer* r : engine_.FindObjectsOfType<Renderer>())
     if (r->enabled()) renderers.push_back(r);
-  const Light* sun = nullptr;
-  for (Light* l : engine_.FindObjectsOfType<Light>())
-    if (l->enabled()) { sun = l; break; }
+  const SceneLights lights = GatherLights();
   gl_->BeginFrame();
-  const vec2 window = engine_.screenSize();
-  for (Camera* cam : SortedCameras()) {
+  const std::vector<Camera*> cams = SortedCameras();
+  vec2 window;
+  const unsigned windowFbo = BeginWindowTarget(cams, window);
+  for (Camera* cam : cams) {
     Ref<Camera> alive(cam);
-    gl_->RenderCamera(*cam, renderers, sun, settings_, window);
+    gl_->RenderCamera(*cam, renderers, lights, settings_, window, windowFbo);
     if (alive) AfterRender(*cam);
   }
+  if (windowFbo) windowTarget_.ResolveToWindow();
+  CountFrame();
   // Leave the window bound for whoever draws next (UI, screenshot).
   ForwardRenderer::BindWindow();
 }

@@ -5,6 +5,9 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
+#include "platform/render/ForwardRenderer.h"
+#include "platform/render/WindowTarget.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 
 namespace bh {
@@ -12,10 +15,10 @@ namespace bh {
 class Camera;
 class Component;
 class Engine;
-class ForwardRenderer;
 
 // Draws every enabled camera in ascending depth, then calls each camera's
-// after-render callback and the listeners. Without a GL context it draws
+// after-render callback and the listeners. The quality (settings.json
+// "render_quality") decides which parts of the look are drawn. Without a GL context it draws
 // nothing; cameras with a target texture still "render" their clear colour
 // into it so read-back code keeps working headless.
 class RenderSystem : public EngineSystem {
@@ -41,8 +44,15 @@ class RenderSystem : public EngineSystem {
   int AddAfterRenderListener(Component* owner, std::function<void(Camera&)> fn);
   void RemoveAfterRenderListener(int id);
 
+  // The whole run's quality; changing it rebuilds the shaders on the next frame.
+  const RenderQuality& quality() const { return quality_; }
+  void SetQuality(const RenderQuality& q);
+
   bool hasGl() const { return gl_ != nullptr; }
+  // Draw calls of the last frame's cameras (shadow passes not counted).
   int lastDrawCalls() const;
+  // The last frame's counts: draw calls, shadow draw calls, culled objects, cameras.
+  ForwardRenderer::Stats lastStats() const;
 
  private:
   struct Listener {
@@ -53,10 +63,19 @@ class RenderSystem : public EngineSystem {
   std::vector<Camera*> SortedCameras() const;
   void AfterRender(Camera& cam);
   bool EnsureGl();
+  SceneLights GatherLights() const;
+  unsigned BeginWindowTarget(const std::vector<Camera*>& cams, vec2& drawnSize);
+  void CountFrame();
+  void LogStats() const;
 
   Engine& engine_;
   RenderSettings settings_;
+  RenderQuality quality_;
   std::unique_ptr<ForwardRenderer> gl_;
+  WindowTarget windowTarget_;
+  // Totals for "render_stats": benchmarks read them from the log at exit.
+  bool logStats_ = false;
+  long long statFrames_ = 0, statDraws_ = 0, statShadowDraws_ = 0, statCulled_ = 0;
   bool glFailed_ = false;
   std::vector<Listener> listeners_;
   int nextListener_ = 1;

@@ -24,6 +24,8 @@ class RenderTexture : public Texture {
   bool Bind();
   unsigned GlId() override;
   bool bottomUp() const override { return glFbo_ != 0; }
+  // Redrawn every frame: a mipmap chain would always be stale.
+  void EnsureMipmaps() override {}
   // The rendered pixels as a new image, top row first. Reads GL when there is a
   // context, else the CPU image.
   std::shared_ptr<Texture> ReadPixels();

@@ -9,6 +9,17 @@
 namespace bh {
 
 namespace {
+// True when `ok`; otherwise logs the object's info log under `what` and deletes it.
+template <class GetLog, class Delete>
+bool KeepOrDrop(GLint ok, GLuint id, const std::string& what, GetLog getLog, Delete del) {
+  if (ok) return true;
+  char log[2048] = {};
+  getLog(id, GLsizei(sizeof log), nullptr, log);
+  Log::Error("Shader " + what + ": " + log);
+  del(id);
+  return false;
+}
+
 unsigned CompileStage(GLenum type, const std::string& src, const std::string& name) {
   GLuint s = glCreateShader(type);
   const char* text = src.c_str();
@@ -16,14 +27,8 @@ unsigned CompileStage(GLenum type, const std::string& src, const std::string& na
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::Error("Shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " + log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
+  const std::string what = name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)");
+  return KeepOrDrop(ok, s, what, glGetShaderInfoLog, glDeleteShader) ? s : 0;
 }
 }  // namespace
 
@@ -50,13 +55,9 @@ bool ShaderProgram::Build(const std::string& name, const std::string& defines, c
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    Log::Error("Shader " + name + " (link): " + log);
-    glDeleteProgram(p);
-    return false;
-  }
+  if (!KeepOrDrop(ok, p, name + " (link)", glGetProgramInfoLog, glDeleteProgram)) return false;
+  if (id_) glDeleteProgram(id_);
+  locations_.clear();
   id_ = p;
   return true;
 }
@@ -84,6 +85,12 @@ void ShaderProgram::Set(const char* u, const glm::mat4& v) {
 }
 void ShaderProgram::SetArray(const char* u, const glm::mat4* v, int count) {
   if (count > 0) glUniformMatrix4fv(Location(u), count, GL_FALSE, glm::value_ptr(v[0]));
+}
+void ShaderProgram::SetArray(const char* u, const glm::vec4* v, int count) {
+  if (count > 0) glUniform4fv(Location(u), count, glm::value_ptr(v[0]));
+}
+void ShaderProgram::SetArray(const char* u, const glm::vec3* v, int count) {
+  if (count > 0) glUniform3fv(Location(u), count, glm::value_ptr(v[0]));
 }
 
 }  // namespace bh

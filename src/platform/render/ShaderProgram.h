@@ -29,6 +29,8 @@ class ShaderProgram {
   void Set(const char* u, const glm::mat3& v);
   void Set(const char* u, const glm::mat4& v);
   void SetArray(const char* u, const glm::mat4* v, int count);
+  void SetArray(const char* u, const glm::vec4* v, int count);
+  void SetArray(const char* u, const glm::vec3* v, int count);
 
  private:
   unsigned id_ = 0;

@@ -59,8 +59,16 @@ unsigned Texture::GlId() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     dirty_ = false;
+    mipmapped_ = false;
   }
   return glId_;
+}
+
+void Texture::EnsureMipmaps() {
+  if (hasMipmaps() || !GlId()) return;
+  glBindTexture(GL_TEXTURE_2D, glId_);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  mipmapped_ = true;
 }
 
 uint32_t Texture::PixelAt(int x, int y) const {

@@ -30,12 +30,16 @@ class Texture : public Resource {
   virtual bool bottomUp() const { return false; }
   // Re-upload rgba on next GlId() after the pixels were changed in place.
   void MarkDirty() { dirty_ = true; }
+  // Builds the GL mipmap chain once per upload, for filtered far-away sampling.
+  virtual void EnsureMipmaps();
+  bool hasMipmaps() const { return mipmapped_ && !dirty_; }
   // RGBA of one pixel, (0, 0) the top-left; zero outside the image.
   uint32_t PixelAt(int x, int y) const;
 
  protected:
   unsigned glId_ = 0;
   bool dirty_ = true;
+  bool mipmapped_ = false;
 };
 
 using Sprite = Texture;

@@ -1,0 +1,278 @@
+#include "platform/render/LitShaderSource.h"
+
+#include <algorithm>
+
+#include "platform/render/RenderQuality.h"
+
+namespace bh {
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in uvec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform mat3 uNormalMatrix;
+#ifdef SKINNED
+uniform mat4 uJoints[MAX_JOINTS];
+#endif
+out vec3 vNormal;
+out vec2 vUv;
+out float vDepth;
+out vec3 vWorld;
+#ifdef SHADOWS
+// An orthographic map: its coordinates interpolate exactly, so they are made here.
+uniform mat4 uShadowMatrix;
+uniform vec4 uShadow;  // strength, texel size, depth bias, normal offset
+out vec3 vShadow;
+#endif
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  vec3 n = aNormal;
+#ifdef SKINNED
+  mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+              aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+  p = skin * p;
+  n = mat3(skin) * n;
+#endif
+  vec4 world = uModel * p;
+  vec4 view = uView * world;
+  vNormal = uNormalMatrix * n;
+  vUv = aUv;
+  vDepth = view.z;
+  vWorld = world.xyz;
+#ifdef SHADOWS
+  vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.w, 1.0)).xyz * 0.5 + 0.5;
+#endif
+  gl_Position = uProj * view;
+}
+)";
+
+// Shared by the sky and the fog: the horizon band is wide, the zenith narrow.
+#define SKY_COLOR                                                   \
+  "uniform vec3 uSkyTop;\n"                                         \
+  "uniform vec3 uSkyHorizon;\n"                                     \
+  "uniform vec3 uSkyBottom;\n"                                      \
+  "vec3 skyColor(vec3 dir) {\n"                                     \
+  "  float t = sqrt(min(1.0, abs(dir.y)));\n"                       \
+  "  return mix(uSkyHorizon, dir.y >= 0.0 ? uSkyTop : uSkyBottom, t);\n" \
+  "}\n"
+
+const char* kFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in float vDepth;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform float uWorldUv;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+uniform vec3 uCamPos;
+out vec4 fragColor;
+)" SKY_COLOR R"(
+#ifdef SKY
+uniform int uSkyOn;
+#endif
+
+#ifdef LINEAR
+uniform float uRoughness;
+uniform float uExposure;
+uniform sampler2D uRoughMap;
+// Gamma 2 instead of the exact sRGB curve: a square and a square root are far
+// cheaper than pow and look the same.
+vec3 toLinear(vec3 c) { return c * c; }
+// Identity below the knee, so authored colours stay; highlights roll off.
+vec3 toneMap(vec3 c) {
+  const float k = 0.8;
+  vec3 x = max(c - k, 0.0) / (1.0 - k);
+  return min(c, vec3(k)) + (1.0 - k) * x / (1.0 + x);
+}
+vec3 toDisplay(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
+#else
+vec3 toLinear(vec3 c) { return c; }
+#endif
+
+#ifdef HAS_NORMAL_MAP
+uniform sampler2D uNormalMap;
+// Tangent frame from screen derivatives: no tangents in the vertex data.
+vec3 perturb(vec3 n, vec2 uv) {
+  vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
+  vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
+  vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
+  vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+  vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+  vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+  float s = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+  return normalize(mat3(t * s, b * s, n) * m);
+}
+#endif
+
+#ifdef SHADOWS
+uniform highp sampler2D uShadowMap;
+uniform vec4 uShadow;
+uniform float uShadowDistance;
+in vec3 vShadow;
+// Percentage-closer filtering by hand over the 2x2 nearest texels: a compare
+// sampler is several times slower on a software rasteriser.
+float sunShadow() {
+  vec3 s = vShadow;
+  float z = s.z - uShadow.z;
+  vec2 t = s.xy / uShadow.y - 0.5;
+  vec2 f = fract(t);
+  vec2 c = (floor(t) + 0.5) * uShadow.y;
+  vec4 d = vec4(texture(uShadowMap, c).r, texture(uShadowMap, c + vec2(uShadow.y, 0.0)).r,
+                texture(uShadowMap, c + vec2(0.0, uShadow.y)).r, texture(uShadowMap, c + uShadow.yy).r);
+  vec4 lit4 = step(vec4(z), d);
+  float lit = mix(mix(lit4.x, lit4.y, f.x), mix(lit4.z, lit4.w, f.x), f.y);
+  // Outside the map, and towards the far end of its range, fade to lit.
+  vec2 edge = abs(s.xy - 0.5);
+  float fade = max(clamp((vDepth - 0.8 * uShadowDistance) / (0.2 * uShadowDistance), 0.0, 1.0),
+                   step(0.5, max(max(edge.x, edge.y), s.z - 0.5)));
+  return 1.0 - uShadow.x * (1.0 - max(lit, fade));
+}
+#endif
+
+#if LIGHT_COUNT > 0
+uniform vec4 uLightPos[LIGHT_COUNT];   // xyz position, w range
+uniform vec3 uLightCol[LIGHT_COUNT];   // colour times intensity
+uniform vec4 uLightSpot[LIGHT_COUNT];  // xyz direction, w cos of the half cone (-2: point light)
+vec3 localLights(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < LIGHT_COUNT; ++i) {
+    vec3 l = uLightPos[i].xyz - vWorld;
+    float d2 = dot(l, l);
+    l *= inversesqrt(max(d2, 1e-8));
+    // Inverse square, windowed to reach exactly zero at the range.
+    float q = d2 / (uLightPos[i].w * uLightPos[i].w);
+    float w = clamp(1.0 - q * q, 0.0, 1.0);
+    float att = w * w / (1.0 + d2);
+    float c = uLightSpot[i].w;
+    att *= c > -1.5 ? smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz)) : 1.0;
+    sum += uLightCol[i] * (att * max(dot(n, l), 0.0));
+  }
+  return sum;
+}
+#endif
+
+vec2 surfaceUv(vec3 n) {
+#ifdef WORLD_UV
+  // Box projection on the face's main axis; v runs down the walls like the images.
+  vec3 a = abs(n);
+  vec2 uv = a.x > a.y && a.x > a.z ? vec2(vWorld.z, -vWorld.y) : (a.y > a.z ? vWorld.xz : vec2(vWorld.x, -vWorld.y));
+  return uv * uWorldUv;
+#else
+  return vUv;
+#endif
+}
+
+void main() {
+  vec3 gn = normalize(vNormal);
+  vec2 uv = surfaceUv(gn);
+  vec4 base = uColor * texture(uTex, uv);
+  vec3 c = toLinear(base.rgb);
+#ifndef UNLIT
+#ifdef HAS_NORMAL_MAP
+  vec3 n = perturb(gn, uv);
+#else
+  vec3 n = gn;
+#endif
+  // Sky-ish ambient from above, darker from below: keeps box faces apart.
+  float sky = mix(0.7, 1.1, 0.5 + 0.5 * n.y);
+  float ndl = max(dot(n, -uLightDir), 0.0);
+#ifdef SHADOWS
+  vec3 sun = uLightColor * (ndl * sunShadow());
+#else
+  vec3 sun = uLightColor * ndl;
+#endif
+  vec3 light = uAmbient * sky + sun;
+#if LIGHT_COUNT > 0
+  light += localLights(n);
+#endif
+  c *= light;
+#if defined(LINEAR) && defined(GLOSSY)
+#ifdef HAS_ROUGH_MAP
+  float r = uRoughness * texture(uRoughMap, uv).r;
+#else
+  float r = uRoughness;
+#endif
+  vec3 h = normalize(normalize(uCamPos - vWorld) - uLightDir);
+  c += sun * (pow(max(dot(n, h), 0.0), exp2(9.0 * (1.0 - r) + 1.0)) * (1.0 - r) * 0.4);
+#endif
+#endif
+  c += uEmission;
+#ifdef LINEAR
+#ifdef UNLIT
+  c = toDisplay(c);
+#else
+  c = toDisplay(toneMap(c * uExposure));
+#endif
+#endif
+  if (uFog.z > 0.5) {
+    // Fog mixes on screen colours, so fog distances read the same in every quality.
+    float f = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+    vec3 fogColor = uFogColor;
+#ifdef SKY
+    if (uSkyOn != 0) fogColor = skyColor(normalize(vWorld - uCamPos));
+#endif
+    c = mix(fogColor, c, f);
+  }
+  fragColor = vec4(c, base.a);
+}
+)";
+
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  // Clockwise, the front faces' winding here.
+  vec2 p = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = "in vec2 vNdc;\nuniform mat4 uInvViewProj;\nuniform vec3 uCamPos;\nout vec4 fragColor;\n" SKY_COLOR R"(
+void main() {
+  vec4 w = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  fragColor = vec4(skyColor(normalize(w.xyz / w.w - uCamPos)), 1.0);
+}
+)";
+
+}  // namespace
+
+std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v, int maxJoints) {
+  std::string d;
+  if (v.skinned) d += "#define SKINNED 1\n#define MAX_JOINTS " + std::to_string(maxJoints) + "\n";
+  if (q.linearLighting) d += "#define LINEAR 1\n";
+  if (q.shadows && v.shadowed && !v.unlit) d += "#define SHADOWS 1\n";
+  if (q.sky) d += "#define SKY 1\n";
+  if (v.unlit) d += "#define UNLIT 1\n";
+  if (v.normalMap && q.normalMaps) d += "#define HAS_NORMAL_MAP 1\n";
+  if (v.roughnessMap && q.linearLighting) d += "#define HAS_ROUGH_MAP 1\n";
+  if (v.worldUv) d += "#define WORLD_UV 1\n";
+  if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
+  d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
+  return d;
+}
+
+const char* LitShaderSource::Vertex() { return kVertex; }
+const char* LitShaderSource::Fragment() { return kFragment; }
+const char* LitShaderSource::DepthFragment() { return kDepthFragment; }
+const char* LitShaderSource::SkyVertex() { return kSkyVertex; }
+const char* LitShaderSource::SkyFragment() { return kSkyFragment; }
+
+}  // namespace bh

@@ -1,0 +1,48 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/render/ShaderProgram.h"
+
+namespace bh {
+
+// Where window cameras draw when they do not draw into the window itself: a
+// multisampled target, and/or one of fewer pixels than a large window (the
+// frame is scaled up when copied). Copied into the window after the last
+// camera, depth too, so world-space text drawn later still hides behind walls.
+class WindowTarget {
+ public:
+  WindowTarget() = default;
+  ~WindowTarget();
+  WindowTarget(const WindowTarget&) = delete;
+  WindowTarget& operator=(const WindowTarget&) = delete;
+
+  // Binds a target of `size` pixels (made or resized as needed) and clears it;
+  // returns its framebuffer, or 0 when it is not needed (the window's size and
+  // one sample) or the driver refused it.
+  unsigned Begin(glm::ivec2 size, glm::ivec2 window, int samples);
+  // Copies the frame and its depth into the window framebuffer.
+  void ResolveToWindow();
+
+ private:
+  struct Buffers {
+    unsigned fbo = 0, color = 0, depth = 0;
+    bool textures = false;  // sampled by the scaling pass, else render buffers
+  };
+  bool Make(Buffers& b, glm::ivec2 size, int samples, unsigned depthFormat);
+  // Draws the smaller frame over the whole window, writing its depth too
+  // (drivers refuse to scale depth in a blit).
+  void ScaleIntoWindow(const Buffers& from);
+  static void Free(Buffers& b);
+  void FreeAll();
+  void Fail(const char* why);
+
+  Buffers drawn_;     // what cameras draw into (multisampled when asked)
+  Buffers resolved_;  // one sample, when a scaled multisampled frame needs a step between
+  glm::ivec2 size_{0}, window_{0};
+  int samples_ = 0;
+  bool failed_ = false;
+  ShaderProgram scale_;
+  unsigned scaleVao_ = 0;
+};
+
+}  // namespace bh

@@ -1,0 +1,248 @@
+// The look's parts that fail without an error: shadows, point lights, the
+// sRGB output, mipmaps, the low quality and culling, read back from a texture.
+#include "RenderFixture.h"
+
+#include "platform/render/RenderQuality.h"
+
+namespace bh::test {
+namespace {
+
+class LookTest : public GlTest {
+ protected:
+  void SetUp() override {
+    GlTest::SetUp();
+    if (!engine) return;
+    render->settings().ambient = vec4(0.2f, 0.2f, 0.2f, 1);
+  }
+  // A lit (not unlit) shape of roughness 1, so no highlight moves the numbers.
+  MeshRenderer* MakeLit(const std::string& mesh, vec3 pos, vec4 color, vec3 scale = vec3(1)) {
+    MeshRenderer* r = MakeShape(mesh, pos, color, scale);
+    r->material()->unlit = false;
+    r->material()->roughness = 1;
+    return r;
+  }
+  Light* MakeLight(Light::Type type, vec3 pos, vec3 eulerDeg, float intensity, float range = 10) {
+    GameObject* go = engine->CreateGameObject("Light");
+    go->transform()->SetPosition(pos);
+    go->transform()->SetEulerAngles(eulerDeg);
+    auto* l = go->AddComponent<Light>();
+    l->type = type;
+    l->color = vec4(1);
+    l->intensity = intensity;
+    l->range = range;
+    return l;
+  }
+  // Red channel where a world point shows in the camera's texture.
+  int RedAt(Camera* cam, vec3 world, const std::shared_ptr<Texture>& img) {
+    vec3 p = cam->WorldToScreenPoint(world);
+    return Channel(img->PixelAt(int(p.x), img->height - 1 - int(p.y)), 0);
+  }
+  std::shared_ptr<Texture> Frame(Camera* cam) {
+    engine->Step(1.0f / 60);
+    return cam->targetTexture->ReadPixels();
+  }
+  // Looking straight down at a floor; the sun straight down too.
+  Camera* FloorScene() {
+    Camera* cam = MakeCamera(vec4(0, 0, 0, 1), 128);
+    cam->transform()->SetPosition(vec3(0, 5, 0));
+    cam->transform()->SetEulerAngles(vec3(90, 0, 0));
+    MakeLit("box", vec3(0, -0.1f, 0), vec4(1), vec3(20, 0.2f, 20));
+    return cam;
+  }
+};
+
+// The occluder is above the camera, so it is culled from the view but still
+// casts: only the shadow pass sees it.
+TEST_F(LookTest, SunShadowDarkensTheFloorUnderAnOccluderOutOfView) {
+  Camera* cam = FloorScene();
+  MakeLight(Light::Type::Directional, vec3(0, 10, 0), vec3(90, 0, 0), 1);
+  MakeLit("box", vec3(1.5f, 7, 0), vec4(1), vec3(2, 0.5f, 6));
+  auto img = Frame(cam);
+  const int shadowed = RedAt(cam, vec3(1.5f, 0, 0), img), lit = RedAt(cam, vec3(-1.5f, 0, 0), img);
+  EXPECT_GT(lit, 200);
+  EXPECT_LT(shadowed, lit - 60);
+  EXPECT_GT(render->lastStats().shadowDrawCalls, 0);
+
+  render->SetQuality(RenderQuality::Low());
+  img = Frame(cam);
+  EXPECT_EQ(RedAt(cam, vec3(1.5f, 0, 0), img), RedAt(cam, vec3(-1.5f, 0, 0), img));
+  EXPECT_EQ(render->lastStats().shadowDrawCalls, 0);
+}
+
+// A scene without "shadows" settings keeps them on; a scene may turn them off.
+TEST_F(LookTest, SceneSettingsTurnShadowsOff) {
+  Camera* cam = FloorScene();
+  MakeLight(Light::Type::Directional, vec3(0, 10, 0), vec3(90, 0, 0), 1);
+  MakeLit("box", vec3(1.5f, 7, 0), vec4(1), vec3(2, 0.5f, 6));
+  render->OnSceneLoaded(nlohmann::json::parse(R"({"ambient": "#333333", "shadows": {"enabled": false}})"));
+  auto img = Frame(cam);
+  EXPECT_EQ(RedAt(cam, vec3(1.5f, 0, 0), img), RedAt(cam, vec3(-1.5f, 0, 0), img));
+}
+
+TEST_F(LookTest, PointLightFadesWithDistanceAndStopsAtItsRange) {
+  Camera* cam = FloorScene();
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  MakeLight(Light::Type::Point, vec3(0, 1, 0), vec3(0), 3, 2.5f);
+  auto img = Frame(cam);
+  const int under = RedAt(cam, vec3(0, 0, 0), img), near = RedAt(cam, vec3(1, 0, 0), img),
+            beyond = RedAt(cam, vec3(2.6f, 0, 0), img);
+  EXPECT_GT(under, near + 20);
+  EXPECT_GT(near, 20);
+  EXPECT_EQ(beyond, 0);
+
+  render->SetQuality(RenderQuality::Low());
+  EXPECT_EQ(RedAt(cam, vec3(0, 0, 0), Frame(cam)), 0);
+}
+
+TEST_F(LookTest, SpotLightLightsOnlyInsideItsCone) {
+  Camera* cam = FloorScene();
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  Light* spot = MakeLight(Light::Type::Spot, vec3(0, 2, 0), vec3(90, 0, 0), 8, 6);
+  spot->spotAngle = 40;
+  auto img = Frame(cam);
+  EXPECT_GT(RedAt(cam, vec3(0, 0, 0), img), 60);
+  EXPECT_EQ(RedAt(cam, vec3(2, 0, 0), img), 0);  // 45 degrees off its axis
+}
+
+struct OutputCase {
+  const char* name;
+  bool unlit;
+  float value;      // unlit colour, or the sun's intensity on a white face
+  int defaultGrey;  // what the default quality shows
+  int lowGrey;      // and the low quality
+};
+
+class OutputTest : public LookTest, public ::testing::WithParamInterface<OutputCase> {};
+
+// Light is added in linear space and the sum shown as sRGB; unlit colours are
+// shown as authored in both qualities.
+TEST_P(OutputTest, KnownColourComesOutAsSrgb) {
+  const OutputCase& c = GetParam();
+  Camera* cam = MakeCamera(vec4(0, 0, 0, 1));
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  MakeLight(Light::Type::Directional, vec3(0), vec3(0), c.unlit ? 0 : c.value);
+  MeshRenderer* quad = MakeLit("quad", vec3(0, 0, 5), c.unlit ? vec4(vec3(c.value), 1) : vec4(1), vec3(10));
+  quad->material()->unlit = c.unlit;
+  EXPECT_NEAR(Channel(PixelAfterFrame(cam, 32, 32), 1), c.defaultGrey, 2) << c.name;
+  render->SetQuality(RenderQuality::Low());
+  EXPECT_NEAR(Channel(PixelAfterFrame(cam, 32, 32), 1), c.lowGrey, 2) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, OutputTest,
+                         ::testing::Values(OutputCase{"linear quarter lit is sRGB half grey", false, 0.25f, 128, 64},
+                                           OutputCase{"full sun on white rolls off just under white", false, 1, 242, 255},
+                                           OutputCase{"four suns on white come close to white", false, 4, 255, 255},
+                                           OutputCase{"unlit half grey", true, 128 / 255.0f, 128, 128},
+                                           OutputCase{"unlit dark grey", true, 40 / 255.0f, 40, 40}));
+
+// 4-texel black and white cells seen from far: with mipmaps the pixel is the
+// average, without it is one cell's colour.
+TEST_F(LookTest, MipmapsAverageAFarCheckerToGrey) {
+  Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
+  std::vector<uint8_t> px(256 * 256 * 4, 255);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      if (((x / 4) + (y / 4)) % 2) std::fill_n(&px[std::size_t(y * 256 + x) * 4], 3, uint8_t(0));
+  auto tex = Texture::FromPixels(256, 256, px);
+  MeshRenderer* quad = MakeShape("quad", vec3(0, 0, 40), vec4(1), vec3(8));
+  quad->material()->texture = tex;
+  quad->material()->smooth = true;
+  const int grey = Channel(PixelAfterFrame(cam, 32, 32), 0);
+  EXPECT_TRUE(tex->hasMipmaps());
+  EXPECT_GT(grey, 60);
+  EXPECT_LT(grey, 200);
+
+  render->SetQuality(RenderQuality::Low());
+  auto plain = Texture::FromPixels(256, 256, px);
+  quad->material()->texture = plain;
+  const int cell = Channel(PixelAfterFrame(cam, 32, 32), 0);
+  EXPECT_FALSE(plain->hasMipmaps());
+  EXPECT_TRUE(cell < 20 || cell > 235) << cell;
+}
+
+TEST_F(LookTest, ObjectsBehindTheCameraAreCulledNotDrawn) {
+  Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
+  MakeShape("box", vec3(0, 0, 5), vec4(1, 0, 0, 1));
+  MakeShape("box", vec3(0, 0, -5), vec4(0, 1, 0, 1));
+  MakeShape("box", vec3(30, 0, 5), vec4(0, 1, 0, 1));  // beside the view
+  EXPECT_EQ(PixelAfterFrame(cam, 32, 32), Rgba(255, 0, 0));
+  EXPECT_EQ(render->lastStats().culled, 2);
+  EXPECT_EQ(render->lastDrawCalls(), 1);
+  // Turned round, the other box is drawn.
+  cam->transform()->SetEulerAngles(vec3(0, 180, 0));
+  EXPECT_EQ(PixelAfterFrame(cam, 32, 32), Rgba(0, 255, 0));
+  EXPECT_EQ(render->lastStats().culled, 2);
+}
+
+TEST_F(LookTest, SkyShowsWhereNothingIsDrawnAndTheFogTakesItsColour) {
+  Camera* cam = MakeCamera(vec4(0, 0, 0, 1));
+  render->OnSceneLoaded(nlohmann::json::parse(
+      R"({"sky": {"top": "#0000ff", "horizon": "#ff0000", "bottom": "#00ff00"}, "fog": {"start": 1, "end": 2}})"));
+  MakeShape("quad", vec3(0, 0, 10), vec4(1), vec3(2));
+  auto img = Frame(cam);
+  // A fogged quad on the horizon: horizon red.
+  EXPECT_GT(Channel(img->PixelAt(32, 32), 0), 200);
+  EXPECT_LT(Channel(img->PixelAt(32, 32), 2), 60);
+  // Higher up the sky turns to the top colour.
+  EXPECT_GT(Channel(img->PixelAt(32, 0), 2), 100);
+  EXPECT_EQ(Channel(img->PixelAt(32, 0), 1), 0);
+  render->SetQuality(RenderQuality::Low());
+  EXPECT_EQ(PixelAfterFrame(cam, 32, 63), Rgba(0, 0, 0));  // the clear colour
+}
+
+TEST(RenderQualityTest, PresetsAndSingleKeysFromSettings) {
+  Settings s;
+  EXPECT_EQ(RenderQuality::FromSettings(s), RenderQuality{});
+  s.Set("render_quality", "low");
+  EXPECT_EQ(RenderQuality::FromSettings(s), RenderQuality::Low());
+  s.Set("render_presets", nlohmann::json::parse(R"({"low": {"shadows": true, "msaa": 99, "culling": "yes"}})"));
+  s.Set("render_lights_per_object", 2);
+  RenderQuality q = RenderQuality::FromSettings(s);
+  EXPECT_TRUE(q.shadows);
+  EXPECT_EQ(q.msaa, 0);  // out of range: the preset's value
+  EXPECT_TRUE(q.culling);
+  EXPECT_EQ(q.lightsPerObject, 2);
+  s.Set("render_quality", "ultra");
+  EXPECT_EQ(RenderQuality::FromSettings(s).shadows, true);
+}
+
+}  // namespace
+}  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+struct WindowCase {
+  int msaa, maxPixels;
+};
+
+class WindowTargetTest : public GlTest, public ::testing::WithParamInterface<WindowCase> {};
+
+// Window cameras drawing into a multisampled or smaller target still end up
+// in the window, scaled to fill it.
+TEST_P(WindowTargetTest, WindowCameraFrameReachesTheWindow) {
+  RenderQuality q;
+  q.msaa = GetParam().msaa;
+  q.maxPixels = GetParam().maxPixels;
+  render->SetQuality(q);
+  Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
+  cam->targetTexture.reset();
+  MakeShape("box", vec3(0, 0, 5), vec4(1, 0, 0, 1));
+  engine->Step(1.0f / 60);
+  render->Render();
+  int w = 0, h = 0;
+  std::string px;
+  ASSERT_TRUE(engine->window().ReadPixels(w, h, px));
+  auto at = [&](int x, int y) { return uint32_t(uint8_t(px[std::size_t(y * w + x) * 4])) << 24 |
+                                       uint32_t(uint8_t(px[std::size_t(y * w + x) * 4 + 2])) << 8 | 0xff; };
+  EXPECT_EQ(at(w / 2, h / 2), Rgba(255, 0, 0));
+  EXPECT_EQ(at(2, 2), Rgba(0, 0, 255));
+  EXPECT_EQ(at(w - 3, h - 3), Rgba(0, 0, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, WindowTargetTest,
+                         ::testing::Values(WindowCase{0, 0}, WindowCase{4, 0}, WindowCase{0, 160 * 120},
+                                           WindowCase{4, 160 * 120}));
+
+}  // namespace
+}  // namespace bh::test
