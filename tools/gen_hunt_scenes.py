@@ -229,6 +229,7 @@ def lobby_scene():
     objs.append({"name": "ChestADmoney", "prefab": "Objects/ChestADmoney", "position": [6, 0, 6],
                  "rotation": [0, 225, 0]})
     objs.append(box("Sign", (0, 1.6, 11.6), (8, 1.6, 0.2), "#3f88c5", collider=False))
+    objs += lobby_items()
     write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
 
 
@@ -294,6 +295,7 @@ def game_scene():
     objs.append(box("ExitSignal", (0, 3.1, 63.6), (1.2, 0.4, 0.2), "#ffd54a", collider=False))
     objs.append(trigger("ExitRoom", (0, 1.2, 62.5), (4, 2.4, 2.2), [{"type": "EnterRoom",
                                                                      "fields": {"_SceneName": "Win"}}]))
+    objs += hunt_items()
     # Falling off the level: wide volumes under and around it.
     objs.append(trigger("DeadZoneBelow", (0, -12, 29), (120, 4, 140), [{"type": "DeadZone"}]))
     for i, (x, z, sx, sz) in enumerate(((0, -30, 120, 4), (0, 90, 120, 4), (-50, 29, 4, 140), (50, 29, 4, 140))):
@@ -311,6 +313,46 @@ def game_scene():
     # walls and pillars so they never pass through them at corners.
     write("scenes/Game.scene.json", {"settings": settings((22, 70), PLAYER_SKY, GAME_AMBIENT, agent_radius=0.8),
                                      "objects": objs})
+
+
+def placed(name, prefab, pos, yaw=0):
+    o = {"name": name, "prefab": prefab, "position": list(pos)}
+    if yaw:
+        o["rotation"] = [0, yaw, 0]
+    return o
+
+
+def lobby_items():
+    """The belt, three trading stands, a flower stand, a money target to shoot
+    and a few coins around the spawn."""
+    objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"}]
+    for i, (stand, x, z) in enumerate((("stand_glock", -9, 7), ("stand_ammo", -6, 9), ("stand_sandwich", -3, 9.5))):
+        objs.append(placed(f"Stand{i}", f"Objects/{stand}", (x, 0, z)))
+    objs.append(placed("FlowerStand", "Objects/flower_purpleA", (9, 0, -6)))
+    objs.append(placed("MoneyTarget", "Objects/money_target", (2, 0, 10)))
+    for i, (x, z) in enumerate(((-3, -1), (0, 1), (3, -1))):
+        objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
+    return objs
+
+
+def hunt_items():
+    """The exit is barred by a lock whose key lies in the west room; doors the
+    monster opens on its rounds; coins and food along the way; a box and a
+    wooden block for the axe found in the east room."""
+    objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"},
+            placed("ExitLock", "Objects/lock_yellow", (0, 0, 54)),
+            placed("KeyYellow", "Objects/key_yellow", (-23, 0, 27)),
+            placed("DoorSpawn", "Objects/door", (-2, 0, 6)),
+            placed("DoorWest", "Objects/door", (-14, 0, 28), -90),
+            placed("DoorEast", "Objects/door", (14, 0, 32), 90),
+            placed("Axe", "Objects/axe", (17.5, 0, 26)),
+            placed("Sandwich", "Objects/sandwich01", (23, 0, 27)),
+            placed("Bread", "Objects/bread", (-11, 0, 39)),
+            placed("Box", "Objects/box", (-12, 0, 20.5)),
+            placed("WoodsBlock", "Objects/woods_block", (12, 0, 20.5))]
+    for i, (x, z) in enumerate(((0, 10), (0, 14), (-4, 22), (4, 38), (-20, 33), (0, 48))):
+        objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
+    return objs
 
 
 def result_scene(name, prefab, sky):

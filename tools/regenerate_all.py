@@ -24,6 +24,7 @@ GENERATORS = [
     "gen_player.py",
     "gen_sounds.py",
     "gen_ad_icons.py",
+    "gen_items.py",
     "gen_hunt_scenes.py",
 ]
 

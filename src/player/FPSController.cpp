@@ -12,7 +12,7 @@
 #include "player/AnimFlags.h"
 #include "player/ButtobJump.h"
 #include "player/CanvasControll.h"
-#include "player/Objects.h"
+#include "items/Objects.h"
 #include "player/PlayerUpgrades.h"
 #include "player/valueTool.h"
 #include "player/valueWeapon.h"
@@ -247,7 +247,8 @@ void FPSController::UseStep() {
   Objects* item = hit.gameObject() ? hit.gameObject()->GetComponent<Objects>() : nullptr;
   if (!item) return;
   if (controls) controls->_ShowButtonClick();
-  if (engine().input().GetKeyDown(bh::Key::E)) item->_Action();
+  // The same reach test as a click or tap on the item.
+  if (engine().input().GetKeyDown(bh::Key::E)) item->OnMouseDown();
 }
 
 // ---- spawn and animation ----

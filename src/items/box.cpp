@@ -1,0 +1,7 @@
+#include "items/box.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BH_COMPONENT(box) {
+  r.Inherit<Objects>();
+}

@@ -1,0 +1,5 @@
+#include "items/cube.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BH_COMPONENT(cube) { r.Inherit<Collectable>(); }

@@ -1,0 +1,5 @@
+#pragma once
+#include "items/WeaponItem.h"
+
+// A firearm; its Weapons record on the template gives its feel.
+class deagle : public WeaponItem {};

@@ -1,0 +1,5 @@
+#include "items/drinkSmall.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BH_COMPONENT(drinkSmall) { r.Inherit<SpeedBoostItem>(); }

@@ -1,0 +1,5 @@
+#include "items/flower_purpleA.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BH_COMPONENT(flower_purpleA) { r.Inherit<TradeObjects>(); }
