@@ -44,6 +44,18 @@ Settings AppLauncher::LoadSettings(const fs::path& resources, const LaunchOption
 }
 
 int AppLauncher::Main(int argc, char** argv) {
+  // Last line of defence: whatever a loader let through ends the run with a line, not an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Uncaught error: ") + e.what());
+  } catch (...) {
+    Log::Error("Uncaught error of unknown type");
+  }
+  return kUncaughtExit;
+}
+
+int AppLauncher::Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseCommandLine(args, error);

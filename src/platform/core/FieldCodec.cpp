@@ -34,7 +34,10 @@ Object* ResolveLocalRef(LoadContext& ctx, const std::string& id, const std::func
 namespace {
 float Num(const nlohmann::json& j) {
   if (!j.is_number()) throw FieldError("expected numbers");
-  return j.get<float>();
+  float v = 0;
+  LoadContext none;
+  FieldCodec<float>::Read(j, v, none);
+  return v;
 }
 template <int N>
 glm::vec<N, float> Vec(const nlohmann::json& j) {

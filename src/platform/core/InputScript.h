@@ -22,6 +22,8 @@ class InputScript {
     std::string verb;               // "key", "mouse", "touch", "tap", "click", "wait-scene", "quit"
     std::vector<std::string> args;
     int line = 0;
+    vec2 point{0};  // mouse move, touch: parsed and range-checked once
+    int index = 0;  // mouse button, touch finger
   };
   // Parses the text; on a malformed line returns nullopt with "line N: why".
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
