@@ -75,7 +75,7 @@ int AppLauncher::Run(int argc, char** argv) {
   if (!o.command.empty()) {
     const auto* fn = ToolCommands::Find(o.command[0]);
     if (!fn) {
-      std::cerr << "bluehunt: unknown command \"" << o.command[0] << "\" (see --help)\n";
+      std::cerr << "bluehunt: unknown command \"" << Log::Escape(o.command[0]) << "\" (see --help)\n";
       return 2;
     }
     return (*fn)(std::vector<std::string>(o.command.begin() + 1, o.command.end()), o, settings);
@@ -86,7 +86,7 @@ int AppLauncher::Run(int argc, char** argv) {
   if (!o.inputScript.empty()) {
     auto s = InputScript::Load(o.inputScript, error);
     if (!s) {
-      std::cerr << "bluehunt: " << error << "\n";
+      std::cerr << "bluehunt: " << Log::Escape(error) << "\n";
       return 2;
     }
     script = std::make_unique<InputScript>(std::move(*s));
@@ -113,7 +113,7 @@ int AppLauncher::Run(int argc, char** argv) {
   if (script) engine.SetInputScript(std::move(script));
   if (StartHook()) StartHook()(engine);
   if (!engine.LoadSceneNow(scene)) {
-    std::cerr << "bluehunt: scene \"" << scene << "\" cannot be loaded\n";
+    std::cerr << "bluehunt: scene \"" << Log::Escape(scene) << "\" cannot be loaded\n";
     return 1;
   }
   int code = engine.Run();

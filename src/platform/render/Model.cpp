@@ -1,7 +1,9 @@
 #include "platform/render/Model.h"
 
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -301,7 +303,8 @@ void LinkNodes(Model& model) {
     if (node.mesh < -1 || node.mesh >= int(model.meshes.size())) throw std::runtime_error("glTF: a node names no mesh");
     for (int c : node.children) {
       if (c < 0 || c >= n) throw std::runtime_error("glTF: a node child names no node");
-      if (model.nodes[std::size_t(c)].parent >= 0 || c == i)
+      if (c == i) throw std::runtime_error("glTF: the node tree has a cycle");
+      if (model.nodes[std::size_t(c)].parent >= 0)
         throw std::runtime_error("glTF: node " + std::to_string(c) + " has more than one parent");
       model.nodes[std::size_t(c)].parent = i;
     }
@@ -323,10 +326,35 @@ void LinkNodes(Model& model) {
 }  // namespace
 
 std::shared_ptr<Model> Model::LoadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("glTF: cannot open " + file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadText(ss.str());
+}
+
+std::shared_ptr<Model> Model::LoadText(const std::string& text) {
   tinygltf::TinyGLTF loader;
+  // Our models embed their buffers and use no images: refusing outside files
+  // keeps a model from reading anything beside it, and skipping image decoding
+  // keeps hostile image bytes away from the decoder.
+  tinygltf::FsCallbacks fs{};
+  fs.FileExists = [](const std::string&, void*) { return false; };
+  fs.ExpandFilePath = [](const std::string& p, void*) { return p; };
+  fs.ReadWholeFile = [](std::vector<unsigned char>*, std::string* err, const std::string& p, void*) {
+    if (err) *err += "outside file \"" + p + "\" refused; buffers must be embedded\n";
+    return false;
+  };
+  fs.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; };
+  loader.SetFsCallbacks(fs);
+  loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
+                           void*) { return true; },
+                        nullptr);
   tinygltf::Model g;
   std::string err, warn;
-  if (!loader.LoadASCIIFromFile(&g, &err, &warn, file)) throw std::runtime_error("glTF: " + err);
+  if (text.size() > kMaxFileBytes) throw std::runtime_error("glTF: file too large");
+  if (!loader.LoadASCIIFromString(&g, &err, &warn, text.data(), unsigned(text.size()), ""))
+    throw std::runtime_error("glTF: " + err);
   auto model = std::make_shared<Model>();
   for (const auto& mesh : g.meshes) {
     MeshData m;
