@@ -65,7 +65,7 @@ std::string Check(InputScript::Event& e) {
     if ((a.empty() || (a[0] != "down" && a[0] != "move" && a[0] != "up")) || !finger || !ReadPoint(e, 2))
       return "expected: touch down|move|up FINGER X Y";
     e.index = *finger;
-  } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene") {
+  } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene" || e.verb == "load-scene") {
     if (a.empty()) return "expected a name";
   } else if (e.verb != "quit") {
     return "unknown event " + e.verb;
@@ -101,7 +101,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     std::string w;
     while (ls >> w) e.args.push_back(w);
     // Names may contain spaces: "tap Play Button".
-    if ((e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene") && e.args.size() > 1) {
+    if ((e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene" || e.verb == "load-scene") && e.args.size() > 1) {
       std::string joined;
       for (auto& x : e.args) joined += (joined.empty() ? "" : " ") + x;
       e.args = {joined};
@@ -168,10 +168,33 @@ bool InputScript::Apply(Engine& engine, const Event& e) {
     releases_.push_back({touch, kScriptFinger, *p});
   } else if (e.verb == "wait-scene") {
     return engine.sceneName() == a[0];
+  } else if (e.verb == "load-scene") {
+    return LoadScene(engine, e);
   } else if (e.verb == "quit") {
     engine.Quit(0);
   }
   return true;
+}
+
+// Holds until the scene runs. A load the game asks for in the same frame wins,
+// so the request is repeated; a scene that cannot be loaded is logged and passed.
+bool InputScript::LoadScene(Engine& engine, const Event& e) {
+  const std::string& name = e.args[0];
+  if (loadsAtRequest_ >= 0) {
+    const bool loaded = engine.sceneLoadCount() > loadsAtRequest_;
+    if (loaded && engine.sceneName() == name) {
+      loadsAtRequest_ = -1;
+      return true;
+    }
+    if (!loaded) {
+      Log::Error("Input script line " + std::to_string(e.line) + ": scene \"" + name + "\" did not load");
+      loadsAtRequest_ = -1;
+      return true;
+    }
+  }
+  loadsAtRequest_ = engine.sceneLoadCount();
+  engine.LoadScene(name);
+  return false;
 }
 
 void InputScript::Feed(Engine& engine) {

@@ -136,6 +136,18 @@ TEST_F(EngineTest, InputScriptDrivesTheInputStateOverTime) {
   EXPECT_FALSE(engine->quitting()) << "held at wait-scene";
 }
 
+TEST_F(EngineTest, InputScriptLoadSceneHoldsUntilTheSceneRuns) {
+  std::string err;
+  auto s = InputScript::Parse("0 load-scene Empty\n0 load-scene No Such Scene\n0 quit\n", err);
+  ASSERT_TRUE(s) << err;
+  engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
+  LogCapture cap;
+  for (int i = 0; i < 6 && !engine->quitting(); ++i) engine->Step(0.02f);
+  EXPECT_EQ(engine->sceneName(), "Empty");
+  EXPECT_TRUE(cap.Contains("scene \"No Such Scene\" did not load"));
+  EXPECT_TRUE(engine->quitting()) << "a scene that cannot load does not hold the script";
+}
+
 TEST(InputState, TouchPhasesAndMouseAsFinger) {
   Input in;
   in.SetMouseAsTouch(true);
