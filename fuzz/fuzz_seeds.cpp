@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
+#include "platform/render/GltfText.h"
 #include "platform/storage/SaveCipher.h"
 #include "platform/storage/SaveRecord.h"
 #include "state/SaveListForms.h"
@@ -20,9 +21,17 @@ namespace {
 
 fs::path gOut;
 
+void WriteIn(const fs::path& dir, const std::string& target, const std::string& name, const std::string& bytes) {
+  fs::create_directories(dir / target);
+  std::ofstream(dir / target / name, std::ios::binary) << bytes;
+}
+
+// Seeds to fuzz from (OUT/corpus) and inputs replayed as they are (OUT/regress).
 void Write(const std::string& target, const std::string& name, const std::string& bytes) {
-  fs::create_directories(gOut / target);
-  std::ofstream(gOut / target / name, std::ios::binary) << bytes;
+  WriteIn(gOut / "corpus", target, name, bytes);
+}
+void Regression(const std::string& target, const std::string& name, const std::string& bytes) {
+  WriteIn(gOut / "regress", target, name, bytes);
 }
 
 std::string Read(const fs::path& p) {
@@ -90,19 +99,30 @@ void SaveSeeds(const fs::path& resources) {
   if (auto bytes = bh::SaveCipher("another password").Encrypt(rec.Encode())) Write("save_file", "other_password", *bytes);
 }
 
-// Inputs that once crashed or hung, too large to keep as files in the tree.
+// Inputs that once crashed or hung, too large or too binary to keep as files in the tree.
 void GeneratedRegressions() {
-  Write("scene", "deep_arrays", "{\"objects\":[" + std::string(200000, '[') + std::string(200000, ']') + "]}");
+  Regression("scene", "deep_arrays", "{\"objects\":[" + std::string(200000, '[') + std::string(200000, ']') + "]}");
   std::string children;
   for (int i = 0; i < 20000; ++i) children += "{\"children\":[";
   for (int i = 0; i < 20000; ++i) children += "]}";
-  Write("scene", "deep_children", "{\"objects\":[" + children + "]}");
-  Write("rich_text", "many_lt", std::string(200000, '<'));
-  Write("rich_text", "many_align", [] {
-    std::string s = "x";
-    for (int i = 0; i < 20000; ++i) s += "<align=left>";
-    return s;
-  }());
+  Regression("scene", "deep_children", "{\"objects\":[" + children + "]}");
+  Regression("rich_text", "many_lt", std::string(200000, '<'));
+  std::string aligns = "x";
+  for (int i = 0; i < 20000; ++i) aligns += "<align=left>";
+  Regression("rich_text", "many_align", aligns);
+  using bh::test::TriangleGltf;
+  using nlohmann::json;
+  Write("gltf", "triangle", TriangleGltf());
+  Regression("gltf", "count_overflow", TriangleGltf([](json& d) {
+    d["bufferViews"][0]["byteStride"] = 16;
+    d["accessors"][0]["count"] = (uint64_t(1) << 60) + 1;
+  }));
+  Regression("gltf", "index_ffffffff", TriangleGltf({}, {0xFFFFFFFFu, 0, 0}));
+  auto joints = [](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["JOINTS_0"] = 3; };
+  Regression("gltf", "joint_negative", TriangleGltf(joints, {2, 0, -3.0f}));
+  Regression("gltf", "node_cycle", TriangleGltf([](json& d) { d["nodes"][1]["children"] = {0}; }));
+  // A header whose salt is ours to pick, with no valid tag.
+  Regression("save_file", "forged_salt", std::string("BHSV\x01", 5) + std::string(16, 'A') + std::string(44, '\0'));
 }
 
 }  // namespace
@@ -115,6 +135,8 @@ int main(int argc, char** argv) {
   bh::fuzz::QuietLog();
   const fs::path resources = argv[1];
   gOut = argv[3];
+  fs::remove_all(gOut / "corpus");
+  fs::remove_all(gOut / "regress");
   int texts = 0;
   auto collect = [&](const fs::path& p) {
     auto j = nlohmann::json::parse(Read(p), nullptr, false);

@@ -1,4 +1,5 @@
-// The decrypted payload: whatever decodes must encode back to a record that decodes the same.
+// The decrypted payload: whatever decodes must encode back to a record that
+// decodes to the same bytes (compared as bytes: a NaN value equals nothing).
 #include <cstdlib>
 
 #include "FuzzSupport.h"
@@ -7,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   auto rec = bh::SaveRecord::Decode(bh::fuzz::Bytes(data, size));
   if (!rec) return 0;
-  auto again = bh::SaveRecord::Decode(rec->Encode());
-  if (!again || !(*again == *rec)) std::abort();
+  const std::string bytes = rec->Encode();
+  auto again = bh::SaveRecord::Decode(bytes);
+  if (!again || again->Encode() != bytes) std::abort();
   return 0;
 }
