@@ -67,7 +67,7 @@ std::string Check(InputScript::Event& e) {
     e.index = *finger;
   } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene" || e.verb == "load-scene") {
     if (a.empty()) return "expected a name";
-  } else if (e.verb != "quit") {
+  } else if (e.verb != "quit" && e.verb != "loop") {
     return "unknown event " + e.verb;
   }
   return "";
@@ -209,6 +209,12 @@ void InputScript::Feed(Engine& engine) {
     const Event& e = events_[next_];
     if (due_ < 0) due_ = now + e.delay;
     if (now + 1e-6 < due_) return;
+    if (e.verb == "loop") {
+      // From the top, on the next frame at the earliest, so a loop never spins within one.
+      next_ = 0;
+      due_ = -1;
+      return;
+    }
     if (!Apply(engine, e)) return;  // held: try again next frame
     ++next_;
     due_ = -1;

@@ -148,6 +148,15 @@ TEST_F(EngineTest, InputScriptLoadSceneHoldsUntilTheSceneRuns) {
   EXPECT_TRUE(engine->quitting()) << "a scene that cannot load does not hold the script";
 }
 
+TEST_F(EngineTest, InputScriptLoopStartsOverOnALaterFrame) {
+  std::string err;
+  auto s = InputScript::Parse("0 key down W\n0 key up W\n0 loop\n", err);
+  ASSERT_TRUE(s) << err;
+  engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
+  for (int i = 0; i < 5; ++i) engine->Step(0.02f);  // a zero-delay loop must not spin inside one frame
+  EXPECT_FALSE(engine->quitting());
+}
+
 TEST(InputState, TouchPhasesAndMouseAsFinger) {
   Input in;
   in.SetMouseAsTouch(true);
