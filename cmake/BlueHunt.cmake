@@ -51,4 +51,5 @@ function(bh_test name)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # The environment for headless runs is set by tests/TestMain.cpp.
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+  set_property(GLOBAL APPEND PROPERTY BH_TEST_TARGETS ${name})
 endfunction()
