@@ -34,10 +34,7 @@ Object* ResolveLocalRef(LoadContext& ctx, const std::string& id, const std::func
 namespace {
 float Num(const nlohmann::json& j) {
   if (!j.is_number()) throw FieldError("expected numbers");
-  float v = 0;
-  LoadContext none;
-  FieldCodec<float>::Read(j, v, none);
-  return v;
+  return ReadNumber<float>(j);
 }
 template <int N>
 glm::vec<N, float> Vec(const nlohmann::json& j) {

@@ -76,20 +76,31 @@ template <> struct FieldCodec<bool> {
   }
 };
 
+// A number field of type T: integers as above, floating point within T's range
+// (beyond it the conversion is undefined, not just inexact).
+template <class T>
+T ReadNumber(const nlohmann::json& j) {
+  if constexpr (std::is_integral_v<T>) {
+    return ReadInteger<T>(j);
+  } else {
+    if (!j.is_number()) throw FieldError("expected a number");
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
+      throw FieldError("number " + j.dump() + " out of range");
+    return static_cast<T>(v);
+  }
+}
+
+// j[key] as a T when present, else def.
+template <class T>
+T NumberOr(const nlohmann::json& j, const char* key, T def) {
+  auto it = j.find(key);
+  return it == j.end() ? def : ReadNumber<T>(*it);
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-  static void Read(const nlohmann::json& j, T& out, LoadContext&) {
-    if constexpr (std::is_integral_v<T>) {
-      out = ReadInteger<T>(j);
-    } else {
-      if (!j.is_number()) throw FieldError("expected a number");
-      const double v = j.get<double>();
-      // Beyond the type's range the conversion is undefined, not just inexact.
-      if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
-        throw FieldError("number " + j.dump() + " out of range");
-      out = static_cast<T>(v);
-    }
-  }
+  static void Read(const nlohmann::json& j, T& out, LoadContext&) { out = ReadNumber<T>(j); }
 };
 
 template <> struct FieldCodec<std::string> {
