@@ -6,7 +6,8 @@ PKGS=(g++ cmake ninja-build make pkg-config libgtest-dev libbenchmark-dev python
   libsdl2-dev libepoxy-dev libstb-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0 xvfb xauth
   libbullet-dev librecast-dev libopenal-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei libssl-dev libcurl4-openssl-dev libtinygltf-dev
-  nlohmann-json3-dev libglm-dev python3-numpy)
+  nlohmann-json3-dev libglm-dev python3-numpy
+  clang libclang-rt-14-dev)  # clang and its sanitizer and libFuzzer runtimes: scripts/sanitize, scripts/fuzz
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/TextEngine.h"
 #include "platform/ui/UiRenderSystem.h"
 
@@ -88,5 +89,13 @@ BENCHMARK(BM_MenuCanvasFrameGl)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bh
+
+// Hostile rich text: a long run of '<' with no tag in it must stay linear.
+static void BM_RichTextManyOpeners(benchmark::State& state) {
+  const std::string text(std::size_t(state.range(0)), '<');
+  for (auto _ : state) benchmark::DoNotOptimize(bh::RichText::Parse(text, true));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RichTextManyOpeners)->Range(1 << 12, 200000)->Complexity()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

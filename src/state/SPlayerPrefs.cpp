@@ -58,8 +58,13 @@ template <class T, class Load>
 T SPlayerPrefs::Read(const std::string& key, const char* failLine, const T& defaultValue, Load load) {
   _Setup();
   if (!settings) return defaultValue;
-  if (auto r = load(*settings, Current())) return r.value;
-  bh::Log::Error(failLine + key);
+  auto first = load(*settings, Current());
+  if (first) return first.value;
+  // A fresh install has no file yet: the recovery below still runs, but that is no error.
+  if (first.error() == bh::SaveError::FileMissing)
+    bh::Log::Info(failLine + key + " (first start: no save file yet)");
+  else
+    bh::Log::Error(failLine + key);
   RestoreBackup();
   if (auto r = load(*settings, Current())) return r.value;
   return defaultValue;

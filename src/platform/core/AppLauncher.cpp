@@ -44,6 +44,18 @@ Settings AppLauncher::LoadSettings(const fs::path& resources, const LaunchOption
 }
 
 int AppLauncher::Main(int argc, char** argv) {
+  // Last line of defence: whatever a loader let through ends the run with a line, not an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Uncaught error: ") + e.what());
+  } catch (...) {
+    Log::Error("Uncaught error of unknown type");
+  }
+  return kUncaughtExit;
+}
+
+int AppLauncher::Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseCommandLine(args, error);
@@ -63,7 +75,7 @@ int AppLauncher::Main(int argc, char** argv) {
   if (!o.command.empty()) {
     const auto* fn = ToolCommands::Find(o.command[0]);
     if (!fn) {
-      std::cerr << "bluehunt: unknown command \"" << o.command[0] << "\" (see --help)\n";
+      std::cerr << "bluehunt: unknown command \"" << Log::Escape(o.command[0]) << "\" (see --help)\n";
       return 2;
     }
     return (*fn)(std::vector<std::string>(o.command.begin() + 1, o.command.end()), o, settings);
@@ -74,7 +86,7 @@ int AppLauncher::Main(int argc, char** argv) {
   if (!o.inputScript.empty()) {
     auto s = InputScript::Load(o.inputScript, error);
     if (!s) {
-      std::cerr << "bluehunt: " << error << "\n";
+      std::cerr << "bluehunt: " << Log::Escape(error) << "\n";
       return 2;
     }
     script = std::make_unique<InputScript>(std::move(*s));
@@ -101,7 +113,7 @@ int AppLauncher::Main(int argc, char** argv) {
   if (script) engine.SetInputScript(std::move(script));
   if (StartHook()) StartHook()(engine);
   if (!engine.LoadSceneNow(scene)) {
-    std::cerr << "bluehunt: scene \"" << scene << "\" cannot be loaded\n";
+    std::cerr << "bluehunt: scene \"" << Log::Escape(scene) << "\" cannot be loaded\n";
     return 1;
   }
   int code = engine.Run();

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ class AppLauncher {
   // Called once the engine exists, before the first scene loads (the game sets
   // its device and language fields here).
   static void SetStartHook(std::function<void(class Engine&)> hook);
+  // Exit code when an error escaped everything else (logged, never an abort).
+  static constexpr int kUncaughtExit = 3;
+
+ private:
+  static int Run(int argc, char** argv);
 };
 
 }  // namespace bh

@@ -34,7 +34,7 @@ Object* ResolveLocalRef(LoadContext& ctx, const std::string& id, const std::func
 namespace {
 float Num(const nlohmann::json& j) {
   if (!j.is_number()) throw FieldError("expected numbers");
-  return j.get<float>();
+  return ReadNumber<float>(j);
 }
 template <int N>
 glm::vec<N, float> Vec(const nlohmann::json& j) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,12 +42,26 @@ struct FieldError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// An integer field: a whole JSON number that fits T (1e30 or 2.5 are refused).
+template <class T>
+T ReadInteger(const nlohmann::json& j) {
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<uint64_t>();
+    if (v <= uint64_t(std::numeric_limits<T>::max())) return static_cast<T>(v);
+  } else if (j.is_number_integer()) {
+    const auto v = j.get<int64_t>();
+    if (std::in_range<T>(v)) return static_cast<T>(v);
+  } else {
+    throw FieldError("expected an integer");
+  }
+  throw FieldError("integer " + j.dump() + " out of range");
+}
+
 template <class T, class Enable = void>
 struct FieldCodec {
   static void Read(const nlohmann::json& j, T& out, LoadContext&) {
     if constexpr (std::is_enum_v<T>) {
-      if (!j.is_number_integer()) throw FieldError("expected an integer");
-      out = static_cast<T>(j.get<int>());
+      out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j));
     } else {
       static_assert(sizeof(T) == 0, "no FieldCodec for this field type");
     }
@@ -54,17 +71,36 @@ struct FieldCodec {
 template <> struct FieldCodec<bool> {
   static void Read(const nlohmann::json& j, bool& out, LoadContext&) {
     if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>() != 0;
+    else if (j.is_number_integer()) out = j.get<int64_t>() != 0;
     else throw FieldError("expected true or false");
   }
 };
 
+// A number field of type T: integers as above, floating point within T's range
+// (beyond it the conversion is undefined, not just inexact).
+template <class T>
+T ReadNumber(const nlohmann::json& j) {
+  if constexpr (std::is_integral_v<T>) {
+    return ReadInteger<T>(j);
+  } else {
+    if (!j.is_number()) throw FieldError("expected a number");
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
+      throw FieldError("number " + j.dump() + " out of range");
+    return static_cast<T>(v);
+  }
+}
+
+// j[key] as a T when present, else def.
+template <class T>
+T NumberOr(const nlohmann::json& j, const char* key, T def) {
+  auto it = j.find(key);
+  return it == j.end() ? def : ReadNumber<T>(*it);
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-  static void Read(const nlohmann::json& j, T& out, LoadContext&) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    out = j.get<T>();
-  }
+  static void Read(const nlohmann::json& j, T& out, LoadContext&) { out = ReadNumber<T>(j); }
 };
 
 template <> struct FieldCodec<std::string> {

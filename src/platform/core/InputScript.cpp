@@ -1,7 +1,10 @@
 #include "platform/core/InputScript.h"
 
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -12,46 +15,59 @@ namespace bh {
 namespace {
 
 constexpr int kScriptFinger = 9;
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
-// Coordinates and delays: finite and of a sane size, so reading them as float never fails.
-bool IsNumber(const std::string& s) {
-  try {
-    std::size_t used = 0;
-    double v = std::stod(s, &used);
-    return used == s.size() && std::isfinite(v) && std::fabs(v) < 1e7;
-  } catch (...) {
-    return false;
-  }
+// Coordinates and delays: finite, of a sane size, and exact enough as a float
+// (a value below the smallest normal float would not survive the conversion).
+std::optional<double> Number(const std::string& s) {
+  const char* end = s.data() + s.size();
+  double v = 0;
+  auto r = std::from_chars(s.data(), end, v);
+  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
+  const double mag = std::fabs(v);
+  if (mag >= 1e7 || (mag != 0 && mag < std::numeric_limits<float>::min())) return std::nullopt;
+  return v;
 }
 
 // Finger ids and mouse buttons: small whole numbers.
-bool IsIndex(const std::string& s) {
-  if (!IsNumber(s)) return false;
-  double v = std::stod(s);
-  return v >= 0 && v <= 1000 && v == std::floor(v);
+std::optional<int> Index(const std::string& s) {
+  auto v = Number(s);
+  if (!v || *v < 0 || *v > 1000 || *v != std::floor(*v)) return std::nullopt;
+  return int(*v);
 }
 
-std::string Check(const InputScript::Event& e) {
+bool ReadPoint(InputScript::Event& e, std::size_t from) {
+  if (e.args.size() != from + 2) return false;
+  auto x = Number(e.args[from]), y = Number(e.args[from + 1]);
+  if (!x || !y) return false;
+  e.point = vec2(float(*x), float(*y));
+  return true;
+}
+
+// Checks the arguments and keeps the numbers they hold, so Apply never parses again.
+std::string Check(InputScript::Event& e) {
   const auto& a = e.args;
-  auto nums = [&](std::size_t from, std::size_t count) {
-    if (a.size() != from + count) return false;
-    for (std::size_t i = from; i < a.size(); ++i)
-      if (!IsNumber(a[i])) return false;
-    return true;
-  };
   if (e.verb == "key") {
     if (a.size() != 2 || (a[0] != "down" && a[0] != "up")) return "expected: key down|up NAME";
     if (KeyFromName(a[1]) == Key::None) return "unknown key " + a[1];
   } else if (e.verb == "mouse") {
-    bool ok = (a.size() >= 1 && (a[0] == "down" || a[0] == "up") && (a.size() == 1 || (a.size() == 2 && IsIndex(a[1])))) ||
-              (a.size() >= 2 && a[0] == "move" && (a[1] == "by" || a[1] == "to") && nums(2, 2));
+    bool ok = false;
+    if (a.size() >= 1 && (a[0] == "down" || a[0] == "up")) {
+      auto b = a.size() == 2 ? Index(a[1]) : std::optional<int>(0);
+      ok = a.size() <= 2 && b;
+      if (ok) e.index = *b;
+    } else if (a.size() >= 2 && a[0] == "move" && (a[1] == "by" || a[1] == "to")) {
+      ok = ReadPoint(e, 2);
+    }
     if (!ok) return "expected: mouse move by|to X Y, or mouse down|up [BUTTON]";
   } else if (e.verb == "touch") {
-    if (a.empty() || (a[0] != "down" && a[0] != "move" && a[0] != "up") || !nums(1, 3) || !IsIndex(a[1]))
+    auto finger = a.size() == 4 ? Index(a[1]) : std::nullopt;
+    if ((a.empty() || (a[0] != "down" && a[0] != "move" && a[0] != "up")) || !finger || !ReadPoint(e, 2))
       return "expected: touch down|move|up FINGER X Y";
-  } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene") {
+    e.index = *finger;
+  } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene" || e.verb == "load-scene") {
     if (a.empty()) return "expected a name";
-  } else if (e.verb != "quit") {
+  } else if (e.verb != "quit" && e.verb != "loop") {
     return "unknown event " + e.verb;
   }
   return "";
@@ -72,11 +88,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     if (!(ls >> delay)) continue;
     Event e;
     e.line = n;
-    if (!IsNumber(delay) || std::stod(delay) < 0) {
+    auto seconds = Number(delay);
+    if (!seconds || *seconds < 0) {
       error = "line " + std::to_string(n) + ": expected a delay in seconds first";
       return std::nullopt;
     }
-    e.delay = std::stod(delay);
+    e.delay = *seconds;
     if (!(ls >> e.verb)) {
       error = "line " + std::to_string(n) + ": missing event";
       return std::nullopt;
@@ -84,7 +101,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     std::string w;
     while (ls >> w) e.args.push_back(w);
     // Names may contain spaces: "tap Play Button".
-    if ((e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene") && e.args.size() > 1) {
+    if ((e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene" || e.verb == "load-scene") && e.args.size() > 1) {
       std::string joined;
       for (auto& x : e.args) joined += (joined.empty() ? "" : " ") + x;
       e.args = {joined};
@@ -99,9 +116,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+  std::error_code ec;
+  // A folder opens as an empty stream: refuse it like any unreadable file.
+  const bool regular = std::filesystem::is_regular_file(file, ec);
+  const auto size = regular ? std::filesystem::file_size(file, ec) : 0;
   std::ifstream in(file);
-  if (!in) {
+  if (!regular || ec || !in) {
     error = "cannot read input script " + file;
+    return std::nullopt;
+  }
+  if (size > kMaxScriptBytes) {
+    error = file + ": larger than " + std::to_string(kMaxScriptBytes) + " bytes";
     return std::nullopt;
   }
   std::stringstream ss;
@@ -119,17 +144,14 @@ bool InputScript::Apply(Engine& engine, const Event& e) {
     a[0] == "down" ? in.KeyDown(k) : in.KeyUp(k);
   } else if (e.verb == "mouse") {
     if (a[0] == "move") {
-      vec2 v(std::stof(a[2]), std::stof(a[3]));
-      a[1] == "by" ? in.MouseMoveBy(v) : in.MouseMoveTo(v);
+      a[1] == "by" ? in.MouseMoveBy(e.point) : in.MouseMoveTo(e.point);
     } else {
-      in.MouseButton(a.size() > 1 ? int(std::stod(a[1])) : 0, a[0] == "down");
+      in.MouseButton(e.index, a[0] == "down");
     }
   } else if (e.verb == "touch") {
-    int f = int(std::stod(a[1]));
-    vec2 p(std::stof(a[2]), std::stof(a[3]));
-    if (a[0] == "down") in.TouchDown(f, p);
-    else if (a[0] == "move") in.TouchMove(f, p);
-    else in.TouchUp(f, p);
+    if (a[0] == "down") in.TouchDown(e.index, e.point);
+    else if (a[0] == "move") in.TouchMove(e.index, e.point);
+    else in.TouchUp(e.index, e.point);
   } else if (e.verb == "tap" || e.verb == "click") {
     auto p = engine.ScreenPointOf(a[0]);
     if (!p) {
@@ -146,10 +168,33 @@ bool InputScript::Apply(Engine& engine, const Event& e) {
     releases_.push_back({touch, kScriptFinger, *p});
   } else if (e.verb == "wait-scene") {
     return engine.sceneName() == a[0];
+  } else if (e.verb == "load-scene") {
+    return LoadScene(engine, e);
   } else if (e.verb == "quit") {
     engine.Quit(0);
   }
   return true;
+}
+
+// Holds until the scene runs. A load the game asks for in the same frame wins,
+// so the request is repeated; a scene that cannot be loaded is logged and passed.
+bool InputScript::LoadScene(Engine& engine, const Event& e) {
+  const std::string& name = e.args[0];
+  if (loadsAtRequest_ >= 0) {
+    const bool loaded = engine.sceneLoadCount() > loadsAtRequest_;
+    if (loaded && engine.sceneName() == name) {
+      loadsAtRequest_ = -1;
+      return true;
+    }
+    if (!loaded) {
+      Log::Error("Input script line " + std::to_string(e.line) + ": scene \"" + name + "\" did not load");
+      loadsAtRequest_ = -1;
+      return true;
+    }
+  }
+  loadsAtRequest_ = engine.sceneLoadCount();
+  engine.LoadScene(name);
+  return false;
 }
 
 void InputScript::Feed(Engine& engine) {
@@ -164,6 +209,12 @@ void InputScript::Feed(Engine& engine) {
     const Event& e = events_[next_];
     if (due_ < 0) due_ = now + e.delay;
     if (now + 1e-6 < due_) return;
+    if (e.verb == "loop") {
+      // From the top, on the next frame at the earliest, so a loop never spins within one.
+      next_ = 0;
+      due_ = -1;
+      return;
+    }
     if (!Apply(engine, e)) return;  // held: try again next frame
     ++next_;
     due_ = -1;

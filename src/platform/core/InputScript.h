@@ -13,15 +13,19 @@ class Engine;
 //   <seconds after the previous line> <event>
 // events: key down|up NAME · mouse move by DX DY · mouse move to X Y · mouse down|up [BUTTON]
 //         touch down|move|up FINGER X Y · tap NAME · click NAME · wait-scene NAME · quit
+//         load-scene NAME (switches scene at the end of the frame and holds until it runs) · loop (from the
+//         first line again); both for soak runs
 // Times count unscaled game time, so a paused game does not stall a script.
 // Coordinates are pixels from the bottom left. '#' starts a comment.
 class InputScript {
  public:
   struct Event {
     double delay = 0;
-    std::string verb;               // "key", "mouse", "touch", "tap", "click", "wait-scene", "quit"
+    std::string verb;               // "key", "mouse", "touch", "tap", "click", "wait-scene", "load-scene", "quit"
     std::vector<std::string> args;
     int line = 0;
+    vec2 point{0};  // mouse move, touch: parsed and range-checked once
+    int index = 0;  // mouse button, touch finger
   };
   // Parses the text; on a malformed line returns nullopt with "line N: why".
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
@@ -32,7 +36,9 @@ class InputScript {
   bool finished() const { return next_ >= events_.size() && releases_.empty(); }
 
  private:
-  bool Apply(Engine& engine, const Event& e);  // false: hold here (wait-scene)
+  bool Apply(Engine& engine, const Event& e);  // false: hold here (wait-scene, load-scene)
+  bool LoadScene(Engine& engine, const Event& e);
+  int loadsAtRequest_ = -1;  // scene loads when load-scene asked; -1: not asked
   std::vector<Event> events_;
   std::size_t next_ = 0;
   double due_ = -1;  // unscaled time at which events_[next_] fires

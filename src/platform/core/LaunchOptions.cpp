@@ -62,7 +62,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
          return ParseDouble(v, seconds) && seconds > 0 && (o.seconds = seconds, true);
        }},
       {"--fixed-dt", [&](const std::string& v) {
-         return ParseDouble(v, fixedDt) && fixedDt > 0 && fixedDt <= 1 && (o.fixedDt = fixedDt, true);
+         // A step that rounds to nothing as a float would never reach the end of the run.
+         return ParseDouble(v, fixedDt) && fixedDt >= kMinFixedDt && fixedDt <= kMaxFixedDt && (o.fixedDt = fixedDt, true);
        }},
       {"--seed", [&](const std::string& v) { return positive(seed, 0)(v) && (o.seed = seed, true); }},
       {"--save-dir", [&](const std::string& v) { o.saveDir = v; return !v.empty(); }},

@@ -6,6 +6,10 @@
 
 namespace bh {
 
+// Bounds of --fixed-dt in seconds.
+constexpr double kMinFixedDt = 1e-6;
+constexpr double kMaxFixedDt = 1.0;
+
 // Everything the command line decides.
 struct LaunchOptions {
   std::string scene;              // empty: the settings' first scene

@@ -15,6 +15,7 @@ struct LogState {
   std::size_t size = 0;
   std::size_t maxBytes = 1 << 20;
   bool echo = true;
+  bool openFailReported = false;
   int nextSink = 1;
   std::map<int, Log::Sink> sinks;
 };
@@ -24,14 +25,27 @@ LogState& S() {
   return s;
 }
 
+void ReportOpenFailure(LogState& s) {
+  if (s.openFailReported) return;
+  s.openFailReported = true;
+  std::cerr << "[error] cannot open log file " << Log::Escape(s.file.string()) << "; logging to stderr only\n";
+}
+
+// A rotation that cannot move the old file keeps appending to it: truncating would lose it.
 void Rotate(LogState& s) {
-  s.out.close();
   std::error_code ec;
   std::filesystem::path old = s.file;
   old += ".1";
+  s.out.close();
   std::filesystem::rename(s.file, old, ec);
-  s.out.open(s.file, std::ios::trunc);
-  s.size = 0;
+  if (ec) {
+    s.out.open(s.file, std::ios::app);
+    s.size = 0;  // try again after another maxBytes
+  } else {
+    s.out.open(s.file, std::ios::trunc);
+    s.size = 0;
+  }
+  if (!s.out.is_open()) ReportOpenFailure(s);
 }
 
 }  // namespace
@@ -39,7 +53,24 @@ void Rotate(LogState& s) {
 void Log::Info(const std::string& line) { Write(Level::Info, line); }
 void Log::Error(const std::string& line) { Write(Level::Error, line); }
 
-void Log::Write(Level level, const std::string& line) {
+std::string Log::Escape(const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else if (c < 0x20 || c == 0x7f) out += std::string("\\x") + hex[c >> 4] + hex[c & 15];
+    else out += ch;
+  }
+  return out;
+}
+
+// One call, one line: names and paths from outside cannot forge further lines.
+void Log::Write(Level level, const std::string& raw) {
+  const std::string line = Escape(raw);
   std::map<int, Sink> sinks;
   {
     LogState& s = S();
@@ -65,7 +96,9 @@ void Log::OpenFile(const std::filesystem::path& dir, std::size_t maxBytes) {
   s.out.close();
   s.file = dir / "bluehunt.log";
   s.maxBytes = maxBytes < 1024 ? 1024 : maxBytes;
+  s.openFailReported = false;
   s.out.open(s.file, std::ios::app);
+  if (!s.out.is_open()) ReportOpenFailure(s);
   s.size = std::filesystem::exists(s.file, ec) ? std::filesystem::file_size(s.file, ec) : 0;
   if (ec) s.size = 0;
 }

@@ -19,6 +19,8 @@ class Log {
   static void Info(const std::string& line);
   static void Error(const std::string& line);
   static void Write(Level level, const std::string& line);
+  // Control characters as \n, \t, \xNN: every call writes exactly one line.
+  static std::string Escape(const std::string& text);
 
   // Log file in `dir`; rotates to NAME.1 when it passes maxBytes.
   static void OpenFile(const std::filesystem::path& dir, std::size_t maxBytes = 1 << 20);

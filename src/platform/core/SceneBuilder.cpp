@@ -1,11 +1,11 @@
 #include "platform/core/SceneBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 
 namespace bh {
@@ -14,127 +14,184 @@ namespace fs = std::filesystem;
 
 namespace {
 
-nlohmann::json ReadJsonFile(const fs::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open " + file.string());
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(std::string("malformed JSON: ") + e.what());
-  }
-}
+using nlohmann::json;
 
 const bool kCoreLoaders = [] {
   Resources::RegisterLoader<Prefab>("", ".prefab.json", [](const fs::path& f, const std::string&, Resources&) {
     auto p = std::make_shared<Prefab>();
-    p->root = ReadJsonFile(f);
+    p->root = JsonFile::Read(f);
     if (!p->root.is_object()) throw std::runtime_error("a template must be one JSON object");
     return std::shared_ptr<Resource>(p);
   });
   Resources::RegisterLoader<SceneAsset>("scenes/", ".scene.json", [](const fs::path& f, const std::string&, Resources&) {
     auto s = std::make_shared<SceneAsset>();
-    s->doc = ReadJsonFile(f);
-    if (!s->doc.is_object() || !s->doc.value("objects", nlohmann::json::array()).is_array())
-      throw std::runtime_error("a scene must be a JSON object with an \"objects\" list");
+    s->doc = JsonFile::Read(f);
+    if (!s->doc.is_object()) throw std::runtime_error("a scene must be a JSON object with an \"objects\" list");
+    if (auto o = s->doc.find("objects"); o != s->doc.end() && !o->is_array())
+      throw std::runtime_error("\"objects\" must be a list");
+    if (auto st = s->doc.find("settings"); st != s->doc.end() && !st->is_object())
+      throw std::runtime_error("\"settings\" must be an object");
     return std::shared_ptr<Resource>(s);
   });
   return true;
 }();
 
+// A member of a content object, type-checked: null when absent, FieldError naming
+// the path when present with another type.
+const json* Member(const json& j, const char* key, json::value_t type, const char* expected, const std::string& where) {
+  auto it = j.find(key);
+  if (it == j.end()) return nullptr;
+  const bool ok = it->type() == type ||
+                  (type == json::value_t::number_integer && it->type() == json::value_t::number_unsigned);
+  if (!ok) throw FieldError(where + "." + key + ": expected " + expected);
+  return &*it;
+}
+
+std::optional<std::string> Text(const json& j, const char* key, const std::string& where) {
+  const json* v = Member(j, key, json::value_t::string, "a text", where);
+  return v ? std::optional<std::string>(v->get<std::string>()) : std::nullopt;
+}
+
+const json* List(const json& j, const char* key, const std::string& where) {
+  return Member(j, key, json::value_t::array, "a list", where);
+}
+
+int LayerOf(const json& l, const std::string& where) {
+  int layer = -1;
+  if (l.is_string()) layer = Layers::FromName(l.get<std::string>());
+  else if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() <= 31) layer = int(l.get<int64_t>());
+  if (layer < 0 || layer > 31) throw FieldError(where + ".layer: unknown layer " + l.dump());
+  return layer;
+}
+
 }  // namespace
 
-
-void SceneBuilder::ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx) {
-  if (!j.contains("components")) return;
-  const auto& list = j["components"];
-  if (!list.is_array()) {
-    ctx.Error("\"components\" of " + obj->name() + " must be a list");
-    return;
+bool SceneBuilder::Guarded(LoadContext& ctx, const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    ctx.Error(e.what());
+    return false;
   }
-  for (const auto& cj : list) {
-    std::string type = cj.is_object() ? cj.value("type", "") : "";
-    const auto* info = ComponentRegistry::Find(type);
-    if (!info) {
-      ctx.Error("unknown component type \"" + type + "\" on " + obj->name());
+}
+
+void SceneBuilder::ApplyFields(const json& fields, Component* c, const ComponentRegistry::TypeInfo& info,
+                               LoadContext& ctx, const std::string& where) {
+  const std::string of = "\" of " + c->typeName_ + " on " + c->gameObject()->name();
+  for (auto& [k, v] : fields.items()) {
+    const auto* setter = info.FindField(k);
+    if (!setter) {
+      ctx.Error(where + ": unknown field \"" + k + of);
       continue;
     }
-    auto comp = info->create();
-    comp->typeName_ = type;
-    if (cj.contains("enabled") && cj["enabled"].is_boolean()) comp->enabled_ = cj["enabled"].get<bool>();
-    Component* c = obj->AddComponentInstance(std::move(comp), false);
-    if (cj.contains("id") && cj["id"].is_string()) ctx.components[cj["id"].get<std::string>()] = c;
-    if (!cj.contains("fields")) continue;
-    if (!cj["fields"].is_object()) {
-      ctx.Error("\"fields\" of " + type + " must be an object");
-      continue;
-    }
-    for (auto& [k, v] : cj["fields"].items()) {
-      const auto* setter = info->FindField(k);
-      if (!setter) {
-        ctx.Error("unknown field \"" + k + "\" of " + type + " on " + obj->name());
-        continue;
-      }
-      try {
-        (*setter)(*c, v, ctx);
-      } catch (const std::exception& e) {
-        ctx.Error("field \"" + k + "\" of " + type + " on " + obj->name() + ": " + e.what());
-      }
+    try {
+      (*setter)(*c, v, ctx);
+    } catch (const std::exception& e) {
+      ctx.Error(where + ": field \"" + k + of + ": " + e.what());
     }
   }
 }
 
-GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx) {
+void SceneBuilder::ApplyComponent(const json& cj, GameObject* obj, LoadContext& ctx, const std::string& where) {
+  if (!cj.is_object()) throw FieldError(where + ": a component must be a JSON object");
+  std::string type = Text(cj, "type", where).value_or("");
+  const auto* info = ComponentRegistry::Find(type);
+  if (!info) throw FieldError(where + ": unknown component type \"" + type + "\" on " + obj->name());
+  const json* enabled = Member(cj, "enabled", json::value_t::boolean, "true or false", where);
+  auto id = Text(cj, "id", where);
+  const json* fields = Member(cj, "fields", json::value_t::object, "an object", where);
+  auto comp = info->create();
+  comp->typeName_ = type;
+  if (enabled) comp->enabled_ = enabled->get<bool>();
+  Component* c = obj->AddComponentInstance(std::move(comp), false);
+  if (id) ctx.components[*id] = c;
+  if (fields) ApplyFields(*fields, c, *info, ctx, where + ".fields");
+}
+
+void SceneBuilder::ApplyComponents(const json& j, GameObject* obj, LoadContext& ctx, const std::string& where) {
+  const json* list = nullptr;
+  if (!Guarded(ctx, [&] { list = List(j, "components", where); }) || !list) return;
+  for (std::size_t i = 0; i < list->size(); ++i)
+    Guarded(ctx, [&] { ApplyComponent((*list)[i], obj, ctx, where + ".components[" + std::to_string(i) + "]"); });
+}
+
+GameObject* SceneBuilder::FromTemplate(const json& ref, Transform* parent, LoadContext& ctx, const std::string& where,
+                                       int depth) {
+  auto prefab = ref.is_string() ? engine_.resources().Load<Prefab>(ref.get<std::string>()) : nullptr;
+  if (!prefab) {
+    ctx.Error(where + ".prefab: template " + ref.dump() + " not found");
+    return nullptr;
+  }
+  // A template that nests itself, directly or through others, would never end.
+  const std::string& path = prefab->path;
+  if (std::find(templateStack_.begin(), templateStack_.end(), path) != templateStack_.end()) {
+    ctx.Error(where + ": template " + path + " contains itself");
+    return nullptr;
+  }
+  // The template's ids are its own; its references resolve inside it.
+  LoadContext inner{&engine_, &engine_.resources(), path, {}, {}, {}, 0};
+  templateStack_.push_back(path);
+  GameObject* obj = BuildObject(prefab->root, parent, inner, "root", depth + 1);
+  templateStack_.pop_back();
+  for (auto& f : inner.fixups) f();
+  return obj;
+}
+
+void SceneBuilder::ApplyObjectFields(const json& j, GameObject* obj, LoadContext& ctx, const std::string& where) {
+  auto field = [&](auto fn) { Guarded(ctx, fn); };
+  field([&] { if (auto n = Text(j, "name", where)) obj->SetName(*n); });
+  field([&] { if (auto t = Text(j, "tag", where)) obj->SetTag(*t); });
+  field([&] { if (auto l = j.find("layer"); l != j.end()) obj->SetLayer(LayerOf(*l, where)); });
+  Transform* t = obj->transform();
+  auto transformPart = [&](const char* key, auto value, auto apply) {
+    field([&] {
+      auto it = j.find(key);
+      if (it == j.end()) return;
+      try {
+        FieldCodec<decltype(value)>::Read(*it, value, ctx);
+      } catch (const std::exception& e) {
+        throw FieldError(where + "." + key + ": " + e.what());
+      }
+      apply(value);
+    });
+  };
+  transformPart("position", vec3(0), [&](vec3 p) { t->SetLocalPosition(p); });
+  transformPart("rotation", quat(1, 0, 0, 0), [&](quat r) { t->SetLocalRotation(r); });
+  transformPart("scale", vec3(1), [&](vec3 s) { t->SetLocalScale(s); });
+  field([&] {
+    if (const json* a = Member(j, "active", json::value_t::boolean, "true or false", where)) obj->SetActive(a->get<bool>());
+  });
+  field([&] { if (auto id = Text(j, "id", where)) ctx.objects[*id] = obj; });
+}
+
+GameObject* SceneBuilder::BuildObject(const json& j, Transform* parent, LoadContext& ctx, const std::string& where,
+                                      int depth) {
   if (!j.is_object()) {
-    ctx.Error("an object must be a JSON object");
+    ctx.Error(where + ": an object must be a JSON object");
+    return nullptr;
+  }
+  // Content nests a few levels; the cap keeps a hostile file from using up the stack.
+  if (depth > kMaxDepth) {
+    ctx.Error(where + ": objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
     return nullptr;
   }
   GameObject* obj = nullptr;
-  if (j.contains("prefab")) {
-    auto prefab = j["prefab"].is_string() ? engine_.resources().Load<Prefab>(j["prefab"].get<std::string>()) : nullptr;
-    if (!prefab) {
-      ctx.Error("template " + j["prefab"].dump() + " not found");
-      return nullptr;
-    }
-    // A template that nests itself, directly or through others, would never end.
-    const std::string& path = prefab->path;
-    if (std::find(templateStack_.begin(), templateStack_.end(), path) != templateStack_.end()) {
-      ctx.Error("template " + path + " contains itself");
-      return nullptr;
-    }
-    // The template's ids are its own; its references resolve inside it.
-    LoadContext inner{&engine_, &engine_.resources(), path, {}, {}, {}, 0};
-    templateStack_.push_back(path);
-    obj = BuildObject(prefab->root, parent, inner);
-    templateStack_.pop_back();
-    for (auto& f : inner.fixups) f();
+  if (auto p = j.find("prefab"); p != j.end()) {
+    obj = FromTemplate(*p, parent, ctx, where, depth);
     if (!obj) return nullptr;
   } else {
-    obj = engine_.CreateGameObject(j.value("name", "GameObject"), nullptr);
+    obj = engine_.CreateGameObject("GameObject", nullptr);
     obj->loading_ = true;
     if (parent) obj->transform()->SetParent(parent, false);
   }
   obj->loading_ = true;
-  try {
-    if (j.contains("name")) obj->SetName(j["name"].get<std::string>());
-    if (j.contains("tag")) obj->SetTag(j["tag"].get<std::string>());
-    if (j.contains("layer")) {
-      const auto& l = j["layer"];
-      int layer = l.is_string() ? Layers::FromName(l.get<std::string>()) : l.get<int>();
-      if (layer < 0 || layer > 31) ctx.Error("unknown layer " + l.dump() + " on " + obj->name());
-      else obj->SetLayer(layer);
-    }
-    Transform* t = obj->transform();
-    if (j.contains("position")) { vec3 p; FieldCodec<vec3>::Read(j["position"], p, ctx); t->SetLocalPosition(p); }
-    if (j.contains("rotation")) { quat r; FieldCodec<quat>::Read(j["rotation"], r, ctx); t->SetLocalRotation(r); }
-    if (j.contains("scale")) { vec3 s; FieldCodec<vec3>::Read(j["scale"], s, ctx); t->SetLocalScale(s); }
-    if (j.contains("active")) obj->SetActive(j["active"].get<bool>());
-  } catch (const std::exception& e) {
-    ctx.Error("object " + obj->name() + ": " + e.what());
-  }
-  if (j.contains("id") && j["id"].is_string()) ctx.objects[j["id"].get<std::string>()] = obj;
-  ApplyComponents(j, obj, ctx);
-  if (j.contains("children") && j["children"].is_array())
-    for (const auto& cj : j["children"]) BuildObject(cj, obj->transform(), ctx);
+  ApplyObjectFields(j, obj, ctx, where);
+  ApplyComponents(j, obj, ctx, where);
+  const json* children = nullptr;
+  if (Guarded(ctx, [&] { children = List(j, "children", where); }) && children)
+    for (std::size_t i = 0; i < children->size(); ++i)
+      BuildObject((*children)[i], obj->transform(), ctx, where + ".children[" + std::to_string(i) + "]", depth + 1);
   return obj;
 }
 
@@ -144,7 +201,7 @@ void SceneBuilder::Wake(GameObject* root) {
 
 GameObject* SceneBuilder::Build(const nlohmann::json& j, Transform* parent, const std::string& source) {
   LoadContext ctx{&engine_, &engine_.resources(), source, {}, {}, {}, 0};
-  GameObject* root = BuildObject(j, parent, ctx);
+  GameObject* root = BuildObject(j, parent, ctx, "root", 0);
   for (auto& f : ctx.fixups) f();
   Wake(root);
   return root;
@@ -154,7 +211,7 @@ GameObject* SceneBuilder::Instantiate(const Prefab& prefab, std::optional<vec3> 
                                 Transform* parent) {
   LoadContext ctx{&engine_, &engine_.resources(), prefab.path, {}, {}, {}, 0};
   templateStack_.push_back(prefab.path);
-  GameObject* root = BuildObject(prefab.root, parent, ctx);
+  GameObject* root = BuildObject(prefab.root, parent, ctx, "root", 0);
   templateStack_.pop_back();
   if (!root) return nullptr;
   if (position) root->transform()->SetPosition(*position);
@@ -169,7 +226,8 @@ void SceneBuilder::BuildScene(const SceneAsset& scene) {
   std::vector<Ref<GameObject>> roots;
   const auto objects = scene.doc.find("objects");
   if (objects != scene.doc.end() && objects->is_array())
-    for (const auto& oj : *objects) roots.emplace_back(BuildObject(oj, nullptr, ctx));
+    for (std::size_t i = 0; i < objects->size(); ++i)
+      roots.emplace_back(BuildObject((*objects)[i], nullptr, ctx, "objects[" + std::to_string(i) + "]", 0));
   for (auto& f : ctx.fixups) f();
   for (auto& r : roots)
     if (r) Wake(r.Get());

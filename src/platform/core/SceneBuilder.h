@@ -1,14 +1,17 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/MathUtil.h"
 
 namespace bh {
 
+class Component;
 class Engine;
 class GameObject;
 class Prefab;
@@ -27,9 +30,22 @@ class SceneBuilder {
                           Transform* parent);
   void BuildScene(const SceneAsset& scene);
 
+ // Objects nested deeper than this (children and templates) are refused.
+  static constexpr int kMaxDepth = 64;
+
  private:
-  GameObject* BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx);
-  void ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx);
+  // `where` is the path inside the file ("objects[2].children[0]") for messages.
+  GameObject* BuildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx, const std::string& where,
+                          int depth);
+  GameObject* FromTemplate(const nlohmann::json& ref, Transform* parent, LoadContext& ctx, const std::string& where,
+                           int depth);
+  void ApplyObjectFields(const nlohmann::json& j, GameObject* obj, LoadContext& ctx, const std::string& where);
+  void ApplyComponents(const nlohmann::json& j, GameObject* obj, LoadContext& ctx, const std::string& where);
+  void ApplyComponent(const nlohmann::json& cj, GameObject* obj, LoadContext& ctx, const std::string& where);
+  void ApplyFields(const nlohmann::json& fields, Component* c, const ComponentRegistry::TypeInfo& info,
+                   LoadContext& ctx, const std::string& where);
+  // Runs fn; a thrown error becomes a load error of ctx (false).
+  static bool Guarded(LoadContext& ctx, const std::function<void()>& fn);
   static void Wake(GameObject* root);
   Engine& engine_;
   std::vector<std::string> templateStack_;  // templates being built, outermost first

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldCodec.h"
+
 namespace bh {
 
 namespace {
@@ -23,8 +25,8 @@ AnimationClip::Channel ReadChannel(const std::string& joint, AnimationClip::Path
   ch.path = path;
   for (const auto& k : keys) {
     if (!k.is_array() || k.size() != 4) throw std::runtime_error("joint \"" + joint + "\": a key is [t, x, y, z]");
-    float t = k[0].get<float>();
-    vec3 v(k[1].get<float>(), k[2].get<float>(), k[3].get<float>());
+    float t = ReadNumber<float>(k[0]);
+    vec3 v(ReadNumber<float>(k[1]), ReadNumber<float>(k[2]), ReadNumber<float>(k[3]));
     if (!ch.times.empty() && t < ch.times.back()) throw std::runtime_error("joint \"" + joint + "\": times must ascend");
     ch.times.push_back(t);
     if (path == AnimationClip::Path::Rotation) {
@@ -69,7 +71,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& name, 
     if (props.contains("rotation")) clip->channels.push_back(ReadChannel(joint, Path::Rotation, props["rotation"]));
     if (props.contains("scale")) clip->channels.push_back(ReadChannel(joint, Path::Scale, props["scale"]));
   }
-  clip->duration = j.contains("duration") ? j["duration"].get<float>() : clip->LastKeyTime();
+  clip->duration = NumberOr<float>(j, "duration", clip->LastKeyTime());
   return clip;
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldCodec.h"
+
 namespace bh {
 
 namespace {
@@ -25,8 +27,8 @@ AnimatorGraph::Transition ReadTransition(const nlohmann::json& t) {
   tr.from = t.value("from", std::string("Any"));
   if (tr.from == "Any") tr.from.clear();
   tr.to = t.at("to").get<std::string>();
-  tr.duration = t.value("duration", 0.1f);
-  if (t.contains("exitTime")) tr.exitTime = t["exitTime"].get<float>();
+  tr.duration = NumberOr<float>(t, "duration", 0.1f);
+  if (t.contains("exitTime")) tr.exitTime = ReadNumber<float>(t["exitTime"]);
   const nlohmann::json when = t.value("when", nlohmann::json::object());
   for (const auto& [param, v] : when.items()) tr.when.emplace_back(param, v.get<bool>());
   return tr;
@@ -40,7 +42,7 @@ AnimatorGraph::Layer ReadLayer(const nlohmann::json& l, std::size_t index) {
     AnimatorGraph::State st;
     st.name = s.at("name").get<std::string>();
     st.clip = s.value("clip", st.name);
-    st.speed = s.value("speed", 1.0f);
+    st.speed = NumberOr<float>(s, "speed", 1.0f);
     if (s.contains("loop")) st.loop = s["loop"].get<bool>();
     layer.states.push_back(std::move(st));
   }

@@ -11,7 +11,7 @@ namespace bh {
 // "color" / "depth" / "nothing" in content; numbers also work.
 template <> struct FieldCodec<Camera::Clear> {
   static void Read(const nlohmann::json& j, Camera::Clear& out, LoadContext&) {
-    if (j.is_number_integer()) out = Camera::Clear(std::clamp(j.get<int>(), 0, 2));
+    if (j.is_number_integer()) out = Camera::Clear(std::clamp(ReadInteger<int>(j), 0, 2));
     else if (j == "color") out = Camera::Clear::Color;
     else if (j == "depth") out = Camera::Clear::Depth;
     else if (j == "nothing") out = Camera::Clear::Nothing;

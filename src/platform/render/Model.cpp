@@ -1,6 +1,9 @@
 #include "platform/render/Model.h"
 
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,27 +32,64 @@ glm::mat4 MirrorMat(const glm::mat4& m) {
   return s * m * s;
 }
 
+// Where an accessor's elements lie in its buffer. Every sum and product is
+// checked, so a hostile count or offset cannot wrap past the bounds test.
+struct AccessorSpan {
+  const tinygltf::Accessor* acc = nullptr;
+  const unsigned char* data = nullptr;
+  std::size_t stride = 0;
+  int comps = 0;
+  int size = 0;  // bytes per component
+  std::size_t count() const { return acc ? acc->count : 0; }
+  const unsigned char* At(std::size_t i, int c) const { return data + i * stride + std::size_t(c * size); }
+};
+
+std::size_t Checked(bool overflow, std::size_t v) {
+  if (overflow) throw std::runtime_error("accessor offsets overflow");
+  return v;
+}
+
+std::optional<AccessorSpan> SpanOf(const tinygltf::Model& g, int index) {
+  if (index < 0 || index >= int(g.accessors.size())) return std::nullopt;
+  const auto& acc = g.accessors[std::size_t(index)];
+  if (acc.bufferView < 0 || acc.bufferView >= int(g.bufferViews.size())) return std::nullopt;
+  const auto& view = g.bufferViews[std::size_t(acc.bufferView)];
+  if (view.buffer < 0 || view.buffer >= int(g.buffers.size())) throw std::runtime_error("buffer view names no buffer");
+  const auto& buf = g.buffers[std::size_t(view.buffer)];
+  AccessorSpan span;
+  span.acc = &acc;
+  span.comps = tinygltf::GetNumComponentsInType(uint32_t(acc.type));
+  span.size = tinygltf::GetComponentSizeInBytes(uint32_t(acc.componentType));
+  const int stride = acc.ByteStride(view);
+  if (stride <= 0 || span.comps <= 0 || span.size <= 0 || stride < span.comps * span.size)
+    throw std::runtime_error("bad accessor layout");
+  span.stride = std::size_t(stride);
+  std::size_t viewEnd = 0, start = 0, last = 0, end = 0;
+  Checked(__builtin_add_overflow(view.byteOffset, view.byteLength, &viewEnd), 0);
+  Checked(__builtin_add_overflow(view.byteOffset, acc.byteOffset, &start), 0);
+  if (viewEnd > buf.data.size()) throw std::runtime_error("buffer view runs past its buffer");
+  if (acc.count) {
+    Checked(__builtin_mul_overflow(span.stride, acc.count - 1, &last), 0);
+    Checked(__builtin_add_overflow(start, last, &end), 0);
+    Checked(__builtin_add_overflow(end, std::size_t(span.comps * span.size), &end), 0);
+    if (end > viewEnd) throw std::runtime_error("accessor runs past its buffer view");
+  }
+  span.data = buf.data.data() + start;
+  return span;
+}
+
 // Reads an accessor as floats, `comps` per element (normalized integers scaled to 0..1).
 std::vector<float> ReadFlat(const tinygltf::Model& g, int index, int& comps) {
   std::vector<float> out;
   comps = 0;
-  if (index < 0 || index >= int(g.accessors.size())) return out;
-  const auto& acc = g.accessors[index];
-  if (acc.bufferView < 0 || acc.bufferView >= int(g.bufferViews.size())) return out;
-  const auto& view = g.bufferViews[acc.bufferView];
-  const auto& buf = g.buffers.at(view.buffer);
-  const int stride = acc.ByteStride(view);
-  comps = tinygltf::GetNumComponentsInType(uint32_t(acc.type));
-  const int size = tinygltf::GetComponentSizeInBytes(uint32_t(acc.componentType));
-  if (stride <= 0 || comps <= 0 || size <= 0) throw std::runtime_error("bad accessor layout");
-  const std::size_t start = view.byteOffset + acc.byteOffset;
-  if (acc.count && start + std::size_t(stride) * (acc.count - 1) + std::size_t(comps * size) > buf.data.size())
-    throw std::runtime_error("accessor runs past its buffer");
-  out.reserve(acc.count * std::size_t(comps));
-  for (std::size_t i = 0; i < acc.count; ++i) {
-    const unsigned char* p = buf.data.data() + start + i * std::size_t(stride);
+  auto span = SpanOf(g, index);
+  if (!span) return out;
+  comps = span->comps;
+  const auto& acc = *span->acc;
+  out.reserve(span->count() * std::size_t(comps));
+  for (std::size_t i = 0; i < span->count(); ++i) {
     for (int c = 0; c < comps; ++c) {
-      const unsigned char* q = p + c * size;
+      const unsigned char* q = span->At(i, c);
       float v = 0;
       switch (acc.componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
@@ -69,6 +109,39 @@ std::vector<float> ReadFlat(const tinygltf::Model& g, int index, int& comps) {
         default: throw std::runtime_error("unsupported accessor component type");
       }
       out.push_back(v);
+    }
+  }
+  return out;
+}
+
+// Reads an integer accessor (indices, joints) as integers: through a float,
+// 0xFFFFFFFF would round to 2^32 and then wrap to 0.
+std::vector<uint32_t> ReadUInts(const tinygltf::Model& g, int index, int& comps) {
+  std::vector<uint32_t> out;
+  comps = 0;
+  auto span = SpanOf(g, index);
+  if (!span) return out;
+  comps = span->comps;
+  out.reserve(span->count() * std::size_t(comps));
+  for (std::size_t i = 0; i < span->count(); ++i) {
+    for (int c = 0; c < comps; ++c) {
+      const unsigned char* q = span->At(i, c);
+      switch (span->acc->componentType) {
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: out.push_back(*q); break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+          uint16_t u;
+          std::memcpy(&u, q, 2);
+          out.push_back(u);
+          break;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+          uint32_t u;
+          std::memcpy(&u, q, 4);
+          out.push_back(u);
+          break;
+        }
+        default: throw std::runtime_error("indices and joints must be unsigned integers");
+      }
     }
   }
   return out;
@@ -101,7 +174,23 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& g, int index, std::size
     for (uint32_t i = 0; i < vertexCount; ++i) out.push_back(i);
     return out;
   }
-  for (const auto& v : ReadFloats<1>(g, index)) out.push_back(uint32_t(v.x));
+  int comps = 0;
+  out = ReadUInts(g, index, comps);
+  if (comps != 1) throw std::runtime_error("indices must be scalars");
+  return out;
+}
+
+std::vector<glm::u16vec4> ReadJoints(const tinygltf::Model& g, int index) {
+  int comps = 0;
+  std::vector<uint32_t> flat = ReadUInts(g, index, comps);
+  std::vector<glm::u16vec4> out;
+  if (comps == 0) return out;
+  if (comps != 4) throw std::runtime_error("JOINTS_0 must have four components");
+  out.resize(flat.size() / 4);
+  for (std::size_t i = 0; i < flat.size(); ++i) {
+    if (flat[i] > 0xFFFF) throw std::runtime_error("joint index " + std::to_string(flat[i]) + " out of range");
+    out[i / 4][int(i % 4)] = uint16_t(flat[i]);
+  }
   return out;
 }
 
@@ -115,7 +204,7 @@ void AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
   if (pos.empty()) throw std::runtime_error("a mesh primitive has no positions");
   auto nrm = ReadFloats<3>(g, attr("NORMAL"));
   auto uv = ReadFloats<2>(g, attr("TEXCOORD_0"));
-  auto joints = ReadFloats<4>(g, attr("JOINTS_0"));
+  auto joints = ReadJoints(g, attr("JOINTS_0"));
   auto weights = ReadFloats<4>(g, attr("WEIGHTS_0"));
   const auto base = uint32_t(m.positions.size());
   const bool skinned = !m.joints.empty() || (base == 0 && !joints.empty());
@@ -124,7 +213,7 @@ void AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
     m.normals.push_back(i < nrm.size() ? MirrorVec(nrm[i]) : vec3(0, 1, 0));
     m.uvs.push_back(i < uv.size() ? uv[i] : vec2(0));
     if (skinned) {
-      m.joints.push_back(i < joints.size() ? glm::u16vec4(joints[i]) : glm::u16vec4(0));
+      m.joints.push_back(i < joints.size() ? joints[i] : glm::u16vec4(0));
       m.weights.push_back(i < weights.size() ? weights[i] : vec4(1, 0, 0, 0));
     }
   }
@@ -205,13 +294,67 @@ std::shared_ptr<AnimationClip> ReadAnimation(const tinygltf::Model& g, const tin
   return clip;
 }
 
+// Parents from the children lists. A node may have one parent and the tree
+// may not loop: walking up from any node must reach a root.
+void LinkNodes(Model& model) {
+  const int n = int(model.nodes.size());
+  for (int i = 0; i < n; ++i) {
+    auto& node = model.nodes[std::size_t(i)];
+    if (node.mesh < -1 || node.mesh >= int(model.meshes.size())) throw std::runtime_error("glTF: a node names no mesh");
+    for (int c : node.children) {
+      if (c < 0 || c >= n) throw std::runtime_error("glTF: a node child names no node");
+      if (c == i) throw std::runtime_error("glTF: the node tree has a cycle");
+      if (model.nodes[std::size_t(c)].parent >= 0)
+        throw std::runtime_error("glTF: node " + std::to_string(c) + " has more than one parent");
+      model.nodes[std::size_t(c)].parent = i;
+    }
+  }
+  for (int i = 0; i < n; ++i)
+    if (model.nodes[std::size_t(i)].parent < 0) model.roots.push_back(i);
+  // With one parent each, a node no root reaches sits on a loop.
+  std::vector<int> todo = model.roots;
+  int reached = 0;
+  while (!todo.empty()) {
+    int i = todo.back();
+    todo.pop_back();
+    ++reached;
+    for (int c : model.nodes[std::size_t(i)].children) todo.push_back(c);
+  }
+  if (reached != n) throw std::runtime_error("glTF: the node tree has a cycle");
+}
+
 }  // namespace
 
 std::shared_ptr<Model> Model::LoadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("glTF: cannot open " + file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadText(ss.str());
+}
+
+std::shared_ptr<Model> Model::LoadText(const std::string& text) {
   tinygltf::TinyGLTF loader;
+  // Our models embed their buffers and use no images: refusing outside files
+  // keeps a model from reading anything beside it, and skipping image decoding
+  // keeps hostile image bytes away from the decoder.
+  tinygltf::FsCallbacks fs{};
+  fs.FileExists = [](const std::string&, void*) { return false; };
+  fs.ExpandFilePath = [](const std::string& p, void*) { return p; };
+  fs.ReadWholeFile = [](std::vector<unsigned char>*, std::string* err, const std::string& p, void*) {
+    if (err) *err += "outside file \"" + p + "\" refused; buffers must be embedded\n";
+    return false;
+  };
+  fs.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; };
+  loader.SetFsCallbacks(fs);
+  loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
+                           void*) { return true; },
+                        nullptr);
   tinygltf::Model g;
   std::string err, warn;
-  if (!loader.LoadASCIIFromFile(&g, &err, &warn, file)) throw std::runtime_error("glTF: " + err);
+  if (text.size() > kMaxFileBytes) throw std::runtime_error("glTF: file too large");
+  if (!loader.LoadASCIIFromString(&g, &err, &warn, text.data(), unsigned(text.size()), ""))
+    throw std::runtime_error("glTF: " + err);
   auto model = std::make_shared<Model>();
   for (const auto& mesh : g.meshes) {
     MeshData m;
@@ -225,19 +368,19 @@ std::shared_ptr<Model> Model::LoadFile(const std::string& file) {
     model->meshMaterials.push_back(std::move(mats));
   }
   for (const auto& n : g.nodes) model->nodes.push_back(ReadNode(n));
-  for (int i = 0; i < int(model->nodes.size()); ++i)
-    for (int c : model->nodes[i].children)
-      if (c >= 0 && c < int(model->nodes.size())) model->nodes[c].parent = i;
-  for (int i = 0; i < int(model->nodes.size()); ++i)
-    if (model->nodes[i].parent < 0) model->roots.push_back(i);
+  LinkNodes(*model);
   for (const auto& s : g.skins) {
     Skin skin;
     skin.joints = s.joints;
+    for (int j : skin.joints)
+      if (j < 0 || j >= int(model->nodes.size())) throw std::runtime_error("glTF: a skin joint names no node");
     auto mats = ReadMatrices(g, s.inverseBindMatrices);
     for (std::size_t j = 0; j < skin.joints.size(); ++j)
       skin.inverseBind.push_back(j < mats.size() ? MirrorMat(mats[j]) : glm::mat4(1));
     model->skins.push_back(std::move(skin));
   }
+  for (const auto& node : model->nodes)
+    if (node.skin < -1 || node.skin >= int(model->skins.size())) throw std::runtime_error("glTF: a node names no skin");
   for (const auto& a : g.animations) model->animations.push_back(ReadAnimation(g, a, model->nodes));
   return model;
 }

@@ -42,6 +42,9 @@ class Model : public Resource {
 
   // Parses a .gltf file; throws std::runtime_error when it cannot be read.
   static std::shared_ptr<Model> LoadFile(const std::string& file);
+  // The same from the file's text (buffers embedded as data URIs).
+  static std::shared_ptr<Model> LoadText(const std::string& text);
+  static constexpr std::size_t kMaxFileBytes = 64u << 20;
   int FindNode(const std::string& name) const;
   // First node showing `mesh`, or -1.
   int NodeOfMesh(int mesh) const;

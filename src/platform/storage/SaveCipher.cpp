@@ -84,6 +84,7 @@ std::optional<std::string> SaveCipher::Decrypt(const std::string& file) const {
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, int(kTagLen), Bytes(tag)) != 1 ||
       EVP_DecryptFinal_ex(ctx.get(), Bytes(plain, len), &fin) != 1)
     return std::nullopt;
+  SaveKeyCache::Adopt(password_, salt);
   return plain;
 }
 

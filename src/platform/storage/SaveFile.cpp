@@ -103,12 +103,37 @@ SaveStatus SaveFile::SaveAll(const SaveRecord& values) {
   } else if (old.error() == SaveError::ReadFailed) {
     return old.status;  // never replace a file we merely could not open
   } else if (old.error() == SaveError::Damaged) {
-    Log::Error("Save file: starting a new record over the damaged " + file_.string());
+    // The bytes may only need another password: keep them, never write over them.
+    auto aside = MoveAside();
+    if (!aside) return aside.status;
+    Log::Error("Save file: " + file_.string() + " is unreadable; kept as " + aside.value.string() +
+               ", starting a new record");
   }
   rec.Merge(values);
   auto bytes = cipher_.Encrypt(rec.Encode());
   if (!bytes) return Logged(SaveStatus::Fail(SaveError::WriteFailed, "cannot encrypt " + file_.string()));
   return Logged(AtomicFile::Write(file_, *bytes));
+}
+
+std::filesystem::path SaveFile::UnreadablePath(int n) const {
+  std::filesystem::path p = file_;
+  p += ".unreadable-" + std::to_string(n);
+  return p;
+}
+
+SaveResult<std::filesystem::path> SaveFile::MoveAside() const {
+  using R = SaveResult<std::filesystem::path>;
+  std::error_code ec;
+  // Newest is 1; the oldest beyond the few kept goes.
+  std::filesystem::remove(UnreadablePath(kUnreadableKept), ec);
+  for (int n = kUnreadableKept - 1; n >= 1; --n)
+    if (std::filesystem::exists(UnreadablePath(n), ec)) std::filesystem::rename(UnreadablePath(n), UnreadablePath(n + 1), ec);
+  const auto target = UnreadablePath(1);
+  std::filesystem::rename(file_, target, ec);
+  if (ec)
+    return R::Fail(Logged(SaveStatus::Fail(SaveError::WriteFailed, "cannot move the unreadable " + file_.string() +
+                                                                        " aside: " + ec.message())));
+  return R::Of(target);
 }
 
 SaveStatus SaveFile::CopyVerified(const std::filesystem::path& from, const std::filesystem::path& to) const {

@@ -46,6 +46,12 @@ class SaveFile {
   SaveStatus CreateBackup() const;
   SaveStatus RestoreBackup() const;
 
+  // Renames the file to NAME.unreadable-1 (older ones shift up, kUnreadableKept kept);
+  // a write over an undecryptable file does this first, so no player is wiped.
+  static constexpr int kUnreadableKept = 3;
+  SaveResult<std::filesystem::path> MoveAside() const;
+  std::filesystem::path UnreadablePath(int n) const;
+
   // Everything in the file or in the backup (dump and check).
   SaveResult<SaveRecord> ReadAll() const { return ReadRecord(file_); }
   SaveResult<SaveRecord> ReadBackup() const { return ReadRecord(backupPath()); }

@@ -10,6 +10,8 @@
 namespace bh {
 namespace {
 
+constexpr std::size_t kMaxKeys = 64;
+
 struct CacheState {
   std::mutex mutex;
   std::map<std::pair<std::string, SaveSalt>, SaveKey> keys;
@@ -35,9 +37,9 @@ bool LockedKeyFor(CacheState& s, const std::string& password, const SaveSalt& sa
   }
   if (!Derive(password, salt, key)) return false;
   ++s.derivations;
+  // Hostile files each bring a new salt: keep the cache from growing without end.
+  if (s.keys.size() >= kMaxKeys) s.keys.clear();
   s.keys[{password, salt}] = key;
-  // A file we could read gives the salt we write with, so one derivation serves both.
-  s.writeSalt.try_emplace(password, salt);
   return true;
 }
 
@@ -57,8 +59,16 @@ bool SaveKeyCache::WriteKey(const std::string& password, SaveSalt& salt, SaveKey
     salt = it->second;
   } else if (RAND_bytes(salt.data(), int(salt.size())) != 1) {
     return false;
+  } else {
+    s.writeSalt.emplace(password, salt);
   }
   return LockedKeyFor(s, password, salt, key);
+}
+
+void SaveKeyCache::Adopt(const std::string& password, const SaveSalt& salt) {
+  CacheState& s = S();
+  std::lock_guard lock(s.mutex);
+  s.writeSalt.try_emplace(password, salt);
 }
 
 int SaveKeyCache::derivations() {

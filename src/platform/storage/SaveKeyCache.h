@@ -10,13 +10,16 @@ using SaveSalt = std::array<uint8_t, 16>;
 
 // PBKDF2 costs tens of milliseconds, so each (password, salt) pair is derived
 // once per process. Files written by this process reuse one salt: the salt of
-// the first file read, or a random one. Thread-safe.
+// the first file that authenticated, or a random one. Thread-safe.
 class SaveKeyCache {
  public:
   static constexpr int kIterations = 100000;
 
   // The key for a salt found in a file; false when derivation failed.
   static bool KeyFor(const std::string& password, const SaveSalt& salt, SaveKey& key);
+  // A file under this salt authenticated: write with it too, so one derivation serves both.
+  // Only after the tag checked, so a forged header cannot choose our salt.
+  static void Adopt(const std::string& password, const SaveSalt& salt);
   // The salt and key this process writes with.
   static bool WriteKey(const std::string& password, SaveSalt& salt, SaveKey& key);
   // How many derivations ran (benchmarks and tests check the cache works).

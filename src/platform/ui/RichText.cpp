@@ -50,9 +50,11 @@ class Parser {
       if (c == '\n') { Break(); continue; }
       if (c == '\r') continue;
       Current().text += c;
+      paragraphHasText_ = true;
     }
   }
   void Break() {
+    paragraphHasText_ = false;
     out.emplace_back();
     if (align_) out.back().align = align_;
   }
@@ -111,13 +113,14 @@ class Parser {
     else if (v == "right") align_ = TextAlign::Right;
     else return false;
     // A paragraph takes the alignment in force before its first character.
-    if (out.back().PlainText().empty()) out.back().align = align_;
+    if (!paragraphHasText_) out.back().align = align_;
     return true;
   }
 
   std::vector<vec4> colors_;
   std::vector<Size> sizes_;
   std::optional<TextAlign> align_;
+  bool paragraphHasText_ = false;
 };
 
 }  // namespace
@@ -135,11 +138,18 @@ std::vector<RichParagraph> RichText::Parse(const std::string& source, bool rich)
     return std::move(p.out);
   }
   std::size_t i = 0;
+  // The next '>' is found once and reused until passed: rescanning from every '<'
+  // made a long run of them quadratic.
+  std::size_t gt = 0;
+  bool gtKnown = false;
   while (i < source.size()) {
     std::size_t lt = source.find('<', i);
     if (lt == std::string::npos) { p.Text(source.substr(i)); break; }
     p.Text(source.substr(i, lt - i));
-    std::size_t gt = source.find('>', lt + 1);
+    if (!gtKnown || (gt != std::string::npos && gt <= lt)) {
+      gt = source.find('>', lt + 1);
+      gtKnown = true;
+    }
     std::size_t nextLt = source.find('<', lt + 1);
     if (gt == std::string::npos || (nextLt != std::string::npos && nextLt < gt) ||
         !p.Tag(source.substr(lt + 1, gt - lt - 1))) {

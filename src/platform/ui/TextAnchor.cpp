@@ -13,7 +13,7 @@ std::string Lower(std::string s) {
 template <class E, std::size_t N>
 E ReadNamed(const nlohmann::json& j, const char* const (&names)[N]) {
   if (j.is_number_integer()) {
-    int v = j.get<int>();
+    int v = ReadInteger<int>(j);
     if (v < 0 || v >= int(N)) throw FieldError("value out of range");
     return static_cast<E>(v);
   }

@@ -45,6 +45,21 @@ TEST_F(SPlayerPrefsTest, TextReadWithoutFileRestoresWritesTheRecordAndReloads) {
   EXPECT_EQ(engine->sceneName(), "Empty");
 }
 
+TEST_F(SPlayerPrefsTest, AFirstStartSaysSoInOneInfoLineNotAnError) {
+  std::vector<std::pair<Log::Level, std::string>> lines;
+  int sink = Log::AddSink([&](Log::Level level, const std::string& l) { lines.emplace_back(level, l); });
+  SPlayerPrefs::GetString("_PrefabPlayer", "Skins/Players/0");
+  Log::RemoveSink(sink);
+  int infos = 0;
+  for (const auto& [level, line] : lines) {
+    if (line.find("Не могу загрузить") == std::string::npos) continue;
+    EXPECT_EQ(level, Log::Level::Info) << line;
+    EXPECT_NE(line.find("first start: no save file yet"), std::string::npos) << line;
+    ++infos;
+  }
+  EXPECT_EQ(infos, 1);
+}
+
 TEST_F(SPlayerPrefsTest, LaterFailingReadsSkipTheRestoreAndFallBack) {
   SPlayerPrefs::GetString("_PrefabPlayer", "");  // uses up the restore
   Frames(1);

@@ -279,6 +279,67 @@ TEST_F(Content, MissingTemplateGivesNoObject) {
   EXPECT_TRUE(cap.Contains("Items/Nothing"));
 }
 
+// Hostile scene files: each is a clear load error naming the file and the place
+// inside it; the rest of the scene still loads and nothing throws.
+TEST_F(Content, WrongTypesAreLoadErrorsWithTheirPlace) {
+  struct Case { const char* name; std::string doc; const char* error; };
+  const Case cases[] = {
+      {"NameNumber", R"({"objects":[{"name":5}]})", "objects[0].name: expected a text"},
+      {"TagList", R"({"objects":[{"tag":[]}]})", "objects[0].tag: expected a text"},
+      {"TypeNumber", R"({"objects":[{"components":[{"type":7}]}]})", "objects[0].components[0].type: expected a text"},
+      {"TypeObject", R"({"objects":[{"components":[{"type":{}}]}]})", "components[0].type: expected a text"},
+      {"ComponentId", R"({"objects":[{"components":[{"type":"ContentProbe","id":3}]}]})", "components[0].id"},
+      {"Fields", R"({"objects":[{"components":[{"type":"ContentProbe","fields":[]}]}]})", "fields: expected an object"},
+      {"Enabled", R"({"objects":[{"components":[{"type":"ContentProbe","enabled":"no"}]}]})", "enabled: expected"},
+      {"Active", R"({"objects":[{"active":"yes"}]})", "objects[0].active: expected true or false"},
+      {"Children", R"({"objects":[{"children":{"name":"x"}}]})", "objects[0].children: expected a list"},
+      {"DeepChild", R"({"objects":[{"children":[{"children":[{"name":1}]}]}]})", "objects[0].children[0].children[0].name"},
+      {"Prefab", R"({"objects":[{"prefab":12}]})", "objects[0].prefab: template 12 not found"},
+      {"LayerHuge", R"({"objects":[{"layer":1e30}]})", "objects[0].layer: unknown layer"},
+      {"LayerNegative", R"({"objects":[{"layer":-1}]})", "unknown layer"},
+      {"LayerFraction", R"({"objects":[{"layer":2.5}]})", "unknown layer"},
+      {"Position", R"({"objects":[{"position":[1,"a",3]}]})", "objects[0].position: expected numbers"},
+      {"PositionHuge", R"({"objects":[{"position":[1e300,0,0]}]})", "out of range"},
+      {"IntFieldHuge", R"({"objects":[{"components":[{"type":"ContentProbe","fields":{"count":1e30}}]}]})",
+       "field \"count\" of ContentProbe on GameObject: expected an integer"},
+      {"IntFieldBig", R"({"objects":[{"components":[{"type":"ContentProbe","fields":{"count":99999999999}}]}]})",
+       "integer 99999999999 out of range"},
+      {"FloatFieldHuge", R"({"objects":[{"components":[{"type":"ContentProbe","fields":{"speed":1e300}}]}]})",
+       "out of range"},
+      {"IntListHuge", R"({"objects":[{"components":[{"type":"ContentProbe","fields":{"list":[1,-1e30]}}]}]})",
+       "expected an integer"},
+      {"DeepChildren", "{\"objects\":[" + [] {
+         std::string s;
+         // Within the JSON depth bound, beyond the object depth bound.
+         for (int i = 0; i < 100; ++i) s += "{\"children\":[";
+         for (int i = 0; i < 100; ++i) s += "]}";
+         return s;
+       }() + "]}", "objects nested deeper than"},
+  };
+  for (const auto& c : cases) {
+    res.Write(std::string("scenes/") + c.name + ".scene.json", c.doc);
+    LogCapture cap;
+    EXPECT_NO_THROW(engine->LoadSceneNow(c.name)) << c.name;
+    EXPECT_TRUE(cap.Contains(std::string("scenes/") + c.name + ": ")) << c.name;
+    EXPECT_TRUE(cap.Contains(c.error)) << c.name << " logged: " << (cap.lines().empty() ? "" : cap.lines()[0]);
+  }
+}
+
+TEST_F(Content, DeeplyNestedJsonIsRefusedWhenRead) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  res.Write("scenes/DeepArrays.scene.json", "{\"objects\":[" + deep + "]}");
+  res.Write("Items/Deep.prefab.json", "{\"name\":" + deep + "}");
+  std::string children;
+  for (int i = 0; i < 20000; ++i) children += "{\"children\":[";
+  for (int i = 0; i < 20000; ++i) children += "]}";
+  res.Write("scenes/DeepChildren.scene.json", "{\"objects\":[" + children + "]}");
+  LogCapture cap;
+  EXPECT_FALSE(engine->LoadSceneNow("DeepArrays"));
+  EXPECT_EQ(engine->Instantiate("Items/Deep"), nullptr);
+  EXPECT_FALSE(engine->LoadSceneNow("DeepChildren"));
+  EXPECT_EQ(cap.Count("nested deeper than"), 3);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace bh

@@ -1,6 +1,10 @@
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "platform/core/AppLauncher.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
@@ -42,6 +46,10 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
       {{"--frames", "-3"}, "bad value"},
       {{"--seconds", "nan"}, "bad value"},
       {{"--fixed-dt", "0"}, "bad value"},
+      // A step that is zero as a float would never reach --seconds.
+      {{"--fixed-dt", "1e-300", "--seconds", "1"}, "bad value for --fixed-dt"},
+      {{"--fixed-dt", "5e-7"}, "bad value"},
+      {{"--fixed-dt", "1.5"}, "bad value"},
       {{"--device", "tablet"}, "bad value for --device"},
       {{"--width", "99999999999999999999"}, "bad value"},
       {{"--seed", "1x"}, "bad value"},
@@ -86,7 +94,13 @@ TEST(InputScriptParse, RejectsMalformedLinesWithTheLineNumber) {
                   {"0 mouse down 1.5", "expected: mouse"},
                   {"0 touch down 99999999999 1 2", "expected: touch"},
                   {"0 touch down -2 1 2", "expected: touch"},
-                  {"0 touch move 1 1e40 2", "expected: touch"}};
+                  {"0 touch move 1 1e40 2", "expected: touch"},
+                  // Fits a double, not a float: once an uncaught out_of_range at run time.
+                  {"0 quit\n0 mouse move by 1e-40 0", "line 2: expected: mouse"},
+                  {"0 mouse move to 5 -1e-39", "expected: mouse"},
+                  {"0 touch down 1 1e-40 5", "expected: touch"},
+                  {"0 touch up 1 5 1e-300", "expected: touch"},
+                  {"1e-400 quit", "expected a delay"}};
   for (auto& c : cases) {
     std::string err;
     EXPECT_FALSE(InputScript::Parse(c.text, err)) << c.text;
@@ -120,6 +134,27 @@ TEST_F(EngineTest, InputScriptDrivesTheInputStateOverTime) {
   EXPECT_FALSE(held[11]);
   EXPECT_TRUE(cap.Contains("no active element \"Nothing Here\""));
   EXPECT_FALSE(engine->quitting()) << "held at wait-scene";
+}
+
+TEST_F(EngineTest, InputScriptLoadSceneHoldsUntilTheSceneRuns) {
+  std::string err;
+  auto s = InputScript::Parse("0 load-scene Empty\n0 load-scene No Such Scene\n0 quit\n", err);
+  ASSERT_TRUE(s) << err;
+  engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
+  LogCapture cap;
+  for (int i = 0; i < 6 && !engine->quitting(); ++i) engine->Step(0.02f);
+  EXPECT_EQ(engine->sceneName(), "Empty");
+  EXPECT_TRUE(cap.Contains("scene \"No Such Scene\" did not load"));
+  EXPECT_TRUE(engine->quitting()) << "a scene that cannot load does not hold the script";
+}
+
+TEST_F(EngineTest, InputScriptLoopStartsOverOnALaterFrame) {
+  std::string err;
+  auto s = InputScript::Parse("0 key down W\n0 key up W\n0 loop\n", err);
+  ASSERT_TRUE(s) << err;
+  engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
+  for (int i = 0; i < 5; ++i) engine->Step(0.02f);  // a zero-delay loop must not spin inside one frame
+  EXPECT_FALSE(engine->quitting());
 }
 
 TEST(InputState, TouchPhasesAndMouseAsFinger) {
@@ -158,6 +193,94 @@ TEST(LogFile, RotatesAtItsCap) {
   EXPECT_LE(std::filesystem::file_size(dir / "bluehunt.log"), 4096u);
   EXPECT_TRUE(std::filesystem::exists(dir / "bluehunt.log.1"));
   EXPECT_LE(std::filesystem::file_size(dir / "bluehunt.log.1"), 4096u);
+}
+
+TEST(InputScriptParse, TinyButNonzeroNumbersAreRefusedAndZeroKept) {
+  std::string err;
+  auto s = InputScript::Parse("0 mouse move by 0 -0\n0 touch down 3 1.5e-30 2", err);
+  EXPECT_TRUE(s) << err;
+}
+
+// The whole program on hostile command lines: an exit code and a line, never an abort.
+class Launch : public ::testing::Test {
+ protected:
+  int Main(std::vector<std::string> args) {
+    args.insert(args.begin(), "bluehunt");
+    for (const char* a : {"--headless", "--save-dir"}) args.push_back(a);
+    args.push_back(save.string());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    int code = AppLauncher::Main(int(argv.size()), argv.data());
+    Log::CloseFile();
+    return code;
+  }
+  std::string LogText() {
+    std::ifstream in(save / "bluehunt.log");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  void TearDown() override { AppLauncher::SetStartHook(nullptr); }
+  std::filesystem::path save = FreshDir("launch_save");
+};
+
+TEST_F(Launch, AFolderAsInputScriptIsACommandLineError) {
+  auto dir = FreshDir("script_dir");
+  EXPECT_EQ(Main({"--input-script", dir.string(), "--frames", "1"}), 2);
+}
+
+TEST_F(Launch, ASceneNameCannotForgeLogLines) {
+  EXPECT_EQ(Main({"--scene", "a\nb [error] x\r\x1b[2J", "--frames", "1"}), 1);
+  const std::string log = LogText();
+  EXPECT_EQ(log.find("\nb [error] x"), std::string::npos) << log;
+  EXPECT_EQ(log.find('\x1b'), std::string::npos);
+  EXPECT_NE(log.find("a\\nb [error] x\\r\\x1b[2J"), std::string::npos) << log;
+}
+
+TEST_F(Launch, AnErrorNothingCaughtEndsWithALineAndACode) {
+  AppLauncher::SetStartHook([](Engine&) { throw std::runtime_error("broken start"); });
+  LogCapture cap;
+  EXPECT_EQ(Main({"--scene", "Empty", "--frames", "1"}), AppLauncher::kUncaughtExit);
+  EXPECT_TRUE(cap.Contains("Uncaught error: broken start"));
+}
+
+TEST(LogFile, EscapesControlCharacters) {
+  struct Case { std::string in, out; };
+  const Case cases[] = {{"plain", "plain"}, {"a\nb", "a\\nb"}, {"t\tr\r", "t\\tr\\r"},
+                        {std::string("n\0u", 3), "n\\x00u"}, {"\x7f\x1b", "\\x7f\\x1b"},
+                        {"Привет", "Привет"}};
+  for (const auto& c : cases) EXPECT_EQ(Log::Escape(c.in), c.out) << c.in;
+}
+
+TEST(LogFile, AFailedRotationKeepsTheOldLines) {
+  auto dir = FreshDir("logrotate_fail");
+  // A non-empty folder where the rotated file would go: the rename fails.
+  std::filesystem::create_directories(dir / "bluehunt.log.1" / "x");
+  Log::SetEchoToStderr(false);
+  Log::OpenFile(dir, 4096);
+  Log::Info("the first line");
+  for (int i = 0; i < 200; ++i) Log::Info("a line that is logged every frame " + std::to_string(i));
+  Log::CloseFile();
+  Log::SetEchoToStderr(true);
+  std::ifstream in(dir / "bluehunt.log");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_NE(ss.str().find("the first line"), std::string::npos);
+  EXPECT_NE(ss.str().find("every frame 199"), std::string::npos);
+}
+
+TEST(LogFile, AFileThatCannotBeOpenedIsReportedOnce) {
+  auto dir = FreshDir("log_unopenable");
+  std::filesystem::create_directories(dir / "bluehunt.log");  // a folder in its place
+  testing::internal::CaptureStderr();
+  Log::OpenFile(dir, 4096);
+  for (int i = 0; i < 50; ++i) Log::Info("line " + std::to_string(i));
+  Log::CloseFile();
+  const std::string err = testing::internal::GetCapturedStderr();
+  std::size_t n = 0;
+  for (auto at = err.find("cannot open log file"); at != std::string::npos; at = err.find("cannot open log file", at + 1))
+    ++n;
+  EXPECT_EQ(n, 1u) << err;
 }
 
 TEST(RandomGen, SeedRepeatsAndRangesHold) {

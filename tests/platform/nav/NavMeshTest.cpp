@@ -2,12 +2,23 @@
 #include <functional>
 
 #include "NavTestBase.h"
+#include "platform/nav/NavBuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace bh::test {
 
 using NavMeshTest = NavTest;
+
+TEST(NavBuildSettingsTest, NumbersBeyondAFloatKeepTheDefaults) {
+  const NavBuildSettings defaults;
+  auto s = NavBuildSettings::FromScene(nlohmann::json::parse(
+      R"({"nav": {"tileSize": 1e30, "cellSize": 1e300, "agentRadius": -1e300, "agentHeight": "tall"}})"));
+  EXPECT_EQ(s.tileSize, 512) << "clamped";
+  EXPECT_FLOAT_EQ(s.cellSize, defaults.cellSize);
+  EXPECT_FLOAT_EQ(s.agentRadius, defaults.agentRadius);
+  EXPECT_FLOAT_EQ(s.agentHeight, defaults.agentHeight);
+}
 
 TEST_F(NavMeshTest, SamplePositionFindsTheFloorWithinTheRadiusOnly) {
   struct Case {

@@ -90,7 +90,11 @@ TEST_F(AnimatorTest, UnknownStatesAndParametersLogAndChangeNothing) {
 TEST(AnimatorGraphTest, MalformedGraphsAreRejected) {
   for (const char* bad : {R"({"states": []})", R"({"states": [{"name": "a"}], "defaultState": "b"})",
                           R"({"states": [{"name": "a"}], "transitions": [{"to": "zz"}]})",
-                          R"({"states": [{"name": "a"}], "transitions": [{"to": "a", "when": {"nope": true}}]})"}) {
+                          R"({"states": [{"name": "a"}], "transitions": [{"to": "a", "when": {"nope": true}}]})",
+                          // beyond a float: once an undefined conversion
+                          R"({"states": [{"name": "a", "speed": 1e300}]})",
+                          R"({"states": [{"name": "a"}], "transitions": [{"to": "a", "duration": -1e300}]})",
+                          R"({"states": [{"name": "a", "speed": "fast"}]})"}) {
     SCOPED_TRACE(bad);
     EXPECT_ANY_THROW(AnimatorGraph::FromJson(nlohmann::json::parse(bad)));
   }

@@ -273,5 +273,49 @@ TEST_F(SaveFileTest, FromSettingsUsesFileNameAndPassword) {
   EXPECT_EQ(SaveFile(dir / "Other.es3", kPassword).LoadInt("k", 0).value, 9);
 }
 
+// An unreadable file may only need the old password back: a write never destroys it.
+TEST_F(SaveFileTest, AnUnreadableFileIsMovedAsideBeforeAFreshRecord) {
+  struct Case { const char* name; std::function<std::string()> bytes; };
+  const Case cases[] = {
+      {"garbage", [] { return std::string("garbage"); }},
+      {"another password", [] { return *SaveCipher("the old password").Encrypt(SaveRecord().Encode()); }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    SaveFile f = File();
+    const std::string old = c.bytes();
+    test::WriteBytes(f.path(), old);
+    test::WriteBytes(f.backupPath(), "damaged backup");
+    LogCapture log;
+    ASSERT_TRUE(f.SaveInt("_Level", 3)) << c.name;
+    EXPECT_EQ(test::ReadBytes(f.UnreadablePath(1)), old) << c.name;
+    EXPECT_TRUE(log.Contains("kept as " + f.UnreadablePath(1).string())) << c.name;
+    EXPECT_EQ(f.LoadInt("_Level", 0).value, 3) << c.name;
+  }
+}
+
+TEST_F(SaveFileTest, OnlyTheNewestUnreadableFilesAreKept) {
+  SaveFile f = File();
+  for (int i = 0; i < SaveFile::kUnreadableKept + 2; ++i) {
+    test::WriteBytes(f.path(), "broken " + std::to_string(i));
+    ASSERT_TRUE(f.SaveInt("k", i));
+  }
+  const int last = SaveFile::kUnreadableKept + 1;
+  for (int n = 1; n <= SaveFile::kUnreadableKept; ++n)
+    EXPECT_EQ(test::ReadBytes(f.UnreadablePath(n)), "broken " + std::to_string(last - n + 1));
+  EXPECT_FALSE(fs::exists(f.UnreadablePath(SaveFile::kUnreadableKept + 1)));
+}
+
+TEST_F(SaveFileTest, AForgedHeaderDoesNotChooseTheSaltWeWriteWith) {
+  const std::string password = "salt-adoption-check";
+  SaveFile f = File(password);
+  const std::string forgedSalt(16, 'A');
+  test::WriteBytes(f.path(), std::string("BHSV\x01", 5) + forgedSalt + std::string(16 + 12 + 16, '\0'));
+  EXPECT_EQ(f.LoadInt("k", 0).error(), SaveError::Damaged);
+  ASSERT_TRUE(f.SaveInt("k", 1));
+  EXPECT_NE(test::ReadBytes(f.path()).substr(5, 16), forgedSalt);
+}
+
 }  // namespace
 }  // namespace bh

@@ -49,6 +49,20 @@ INSTANTIATE_TEST_SUITE_P(Tags, RichStrip, ::testing::Values(
     StripCase{"a <<br>b", "a <\nb"},
     StripCase{"<size=30>x</size>", "x"}));
 
+// Runs of '<' once rescanned the rest of the text each (seconds for 200,000);
+// bench_ui times them, this checks what they show.
+TEST(RichText, LongRunsOfOpenersShowAsText) {
+  const std::string many(200000, '<');
+  EXPECT_EQ(RichText::Strip(many), many);
+  EXPECT_EQ(RichText::Strip(many + "<b>x"), many + "x");
+  std::string aligns = "x";
+  for (int i = 0; i < 1000; ++i) aligns += "<align=right>";
+  auto p = RichText::Parse(aligns + "<br><align=center>y");
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NE(p[0].align, TextAlign::Right) << "a paragraph keeps the alignment of its first character";
+  EXPECT_EQ(p[1].align, TextAlign::Center);
+}
+
 TEST(RichText, AbsoluteSizeAndAlphaColour) {
   auto p = RichText::Parse("<size=30><#ff000080>x");
   ASSERT_EQ(p[0].spans.size(), 1u);
