@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "player/IUsable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Ref.h"
@@ -17,7 +18,7 @@ class CanvasShoot;
 
 // Base of every world item: reach test and walk-in trigger, pick-up into the
 // inventory, use from the backpack and the five hand operations.
-class Objects : public bh::Component {
+class Objects : public bh::Component, public IUsable {
  public:
   std::shared_ptr<bh::Sprite> _Ico;
   std::string _Name;

@@ -12,7 +12,7 @@
 #include "player/AnimFlags.h"
 #include "player/ButtobJump.h"
 #include "player/CanvasControll.h"
-#include "items/Objects.h"
+#include "player/IUsable.h"
 #include "player/PlayerUpgrades.h"
 #include "player/valueTool.h"
 #include "player/valueWeapon.h"
@@ -244,7 +244,13 @@ void FPSController::UseStep() {
   if (!cam) return;
   bh::RaycastHit hit;
   if (!bh::Physics::Raycast(cam->transform()->position(), cam->transform()->forward(), kUseReach, hit)) return;
-  Objects* item = hit.gameObject() ? hit.gameObject()->GetComponent<Objects>() : nullptr;
+  bh::Component* item = nullptr;
+  if (bh::GameObject* g = hit.gameObject())
+    for (auto& c : g->components())
+      if (dynamic_cast<IUsable*>(c.get())) {
+        item = c.get();
+        break;
+      }
   if (!item) return;
   if (controls) controls->_ShowButtonClick();
   // The same reach test as a click or tap on the item.
