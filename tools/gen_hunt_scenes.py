@@ -336,14 +336,14 @@ def lobby_items():
 
 
 def hunt_items():
-    """The exit is barred by a lock whose key lies in the west room; doors the
-    monster opens on its rounds; coins and food along the way; a box and a
+    """The exit is barred by a lock whose key lies in the west room (against
+    its far wall); doors the monster opens on its rounds; coins and food along the way; a box and a
     wooden block for the axe found in the east room."""
     objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"},
             placed("ExitLock", "Objects/lock_yellow", (0, 0, 54)),
-            placed("KeyYellow", "Objects/key_yellow", (-23, 0, 27)),
+            placed("KeyYellow", "Objects/key_yellow", (-24.8, 0, 30)),
             placed("DoorSpawn", "Objects/door", (-2, 0, 6)),
-            placed("DoorWest", "Objects/door", (-14, 0, 28), -90),
+            placed("DoorNorth", "Objects/door", (-2, 0, 42)),
             placed("DoorEast", "Objects/door", (14, 0, 32), 90),
             placed("Axe", "Objects/axe", (17.5, 0, 26)),
             placed("Sandwich", "Objects/sandwich01", (23, 0, 27)),

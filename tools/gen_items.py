@@ -50,8 +50,8 @@ def part(name, pos, size, color, rot=(0, 0, 0)):
     return o
 
 
-def item_template(key, kind, parts, icon, count=1, use=False, trigger=True, size=(0.8, 0.8, 0.8),
-                  extra=None, comps=(), center=(0, 0.4, 0), ids=None):
+def item_template(key, kind, parts, icon, count=1, use=False, trigger=True, size=(1.2, 1.2, 1.2),
+                  extra=None, comps=(), center=(0, 0.6, 0), ids=None):
     icon_png(key, icon)
     fields = {"_Ico": f"UI/Items/{key}", "_Name": key, "_Count": count, "triggerOn": trigger,
               "backPackUse": use}
@@ -237,8 +237,8 @@ def belt_and_window():
         ])])
     write("Poyas/BackPack.prefab.json", window)
     # The belt along the bottom, the bag button at its left end.
-    belt = canvas("CanvasPoyas", 3, [], [
-        ui("Poyas", [rect((0.5, 0), (0, 60), (900, 96)), image("#141a2499", False),
+    belt = canvas("CanvasPoyas", -1, [], [
+        ui("Poyas", [rect((0.5, 0), (40, 140), (720, 96)), image("#141a2499", False),
                      {"type": "Poyas", "fields": {"_Content": {"ref": "content"}}}], [
             button("BagButton", rect((0, 0.5), (-56, 0), (96, 96)), PRIMARY, "poyas", "Poyas._ShowBackPack",
                    children=[icon("BagIcon", "UI/Items/bag", 64)]),
