@@ -323,14 +323,15 @@ def placed(name, prefab, pos, yaw=0):
 
 
 def lobby_items():
-    """The belt, three trading stands, a flower stand, a money target to shoot
-    and a few coins around the spawn."""
+    """The belt, a row of trading stands ahead of the spawn, a flower stand, a
+    money target to shoot, and on the way to the stands just the coins that
+    buy the pistol and a box of rounds."""
     objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"}]
-    for i, (stand, x, z) in enumerate((("stand_glock", -9, 7), ("stand_ammo", -6, 9), ("stand_sandwich", -3, 9.5))):
-        objs.append(placed(f"Stand{i}", f"Objects/{stand}", (x, 0, z)))
-    objs.append(placed("FlowerStand", "Objects/flower_purpleA", (9, 0, -6)))
-    objs.append(placed("MoneyTarget", "Objects/money_target", (2, 0, 10)))
-    for i, (x, z) in enumerate(((-3, -1), (0, 1), (3, -1))):
+    for i, (stand, x) in enumerate((("stand_glock", 0), ("stand_ammo", -3), ("stand_sandwich", -6))):
+        objs.append(placed(f"Stand{i}", f"Objects/{stand}", (x, 0.95, 8)))
+    objs.append(placed("FlowerStand", "Objects/flower_purpleA", (9, 0.95, -6)))
+    objs.append(placed("MoneyTarget", "Objects/money_target", (4, 0, 10)))
+    for i, (x, z) in enumerate(((0, -2), (0, 1), (0, 4))):
         objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
     return objs
 
