@@ -323,27 +323,28 @@ def placed(name, prefab, pos, yaw=0):
 
 
 def lobby_items():
-    """The belt, three trading stands, a flower stand, a money target to shoot
-    and a few coins around the spawn."""
+    """The belt, a row of trading stands ahead of the spawn, a flower stand, a
+    money target to shoot, and on the way to the stands just the coins that
+    buy the pistol and a box of rounds."""
     objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"}]
-    for i, (stand, x, z) in enumerate((("stand_glock", -9, 7), ("stand_ammo", -6, 9), ("stand_sandwich", -3, 9.5))):
-        objs.append(placed(f"Stand{i}", f"Objects/{stand}", (x, 0, z)))
-    objs.append(placed("FlowerStand", "Objects/flower_purpleA", (9, 0, -6)))
-    objs.append(placed("MoneyTarget", "Objects/money_target", (2, 0, 10)))
-    for i, (x, z) in enumerate(((-3, -1), (0, 1), (3, -1))):
+    for i, (stand, x) in enumerate((("stand_glock", 0), ("stand_ammo", -3), ("stand_sandwich", -6))):
+        objs.append(placed(f"Stand{i}", f"Objects/{stand}", (x, 0.95, 8)))
+    objs.append(placed("FlowerStand", "Objects/flower_purpleA", (9, 0.95, -6)))
+    objs.append(placed("MoneyTarget", "Objects/money_target", (4, 0, 10)))
+    for i, (x, z) in enumerate(((0, -2), (0, 1), (0, 4))):
         objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
     return objs
 
 
 def hunt_items():
-    """The exit is barred by a lock whose key lies in the west room; doors the
-    monster opens on its rounds; coins and food along the way; a box and a
+    """The exit is barred by a lock whose key lies in the west room (against
+    its far wall); doors the monster opens on its rounds; coins and food along the way; a box and a
     wooden block for the axe found in the east room."""
     objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"},
             placed("ExitLock", "Objects/lock_yellow", (0, 0, 54)),
-            placed("KeyYellow", "Objects/key_yellow", (-23, 0, 27)),
+            placed("KeyYellow", "Objects/key_yellow", (-24.8, 0, 30)),
             placed("DoorSpawn", "Objects/door", (-2, 0, 6)),
-            placed("DoorWest", "Objects/door", (-14, 0, 28), -90),
+            placed("DoorNorth", "Objects/door", (-2, 0, 42)),
             placed("DoorEast", "Objects/door", (14, 0, 32), 90),
             placed("Axe", "Objects/axe", (17.5, 0, 26)),
             placed("Sandwich", "Objects/sandwich01", (23, 0, 27)),

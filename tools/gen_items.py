@@ -50,8 +50,8 @@ def part(name, pos, size, color, rot=(0, 0, 0)):
     return o
 
 
-def item_template(key, kind, parts, icon, count=1, use=False, trigger=True, size=(0.8, 0.8, 0.8),
-                  extra=None, comps=(), center=(0, 0.4, 0), ids=None):
+def item_template(key, kind, parts, icon, count=1, use=False, trigger=True, size=(1.2, 1.2, 1.2),
+                  extra=None, comps=(), center=(0, 0.6, 0), ids=None):
     icon_png(key, icon)
     fields = {"_Ico": f"UI/Items/{key}", "_Name": key, "_Count": count, "triggerOn": trigger,
               "backPackUse": use}
@@ -97,17 +97,17 @@ def pickups():
 
 
 def tools():
-    item_template("axe", "axe", [part("Handle", (0, 0.35, 0), (0.08, 0.7, 0.08), WOOD),
-                                 part("Blade", (0.12, 0.6, 0), (0.25, 0.22, 0.05), STEEL)],
+    item_template("axe", "axe", [part("Handle", (0, 0.2, 0), (0.06, 0.45, 0.06), WOOD),
+                                 part("Blade", (0.09, 0.36, 0), (0.18, 0.16, 0.04), STEEL)],
                   [("r", 28, 14, 34, 58, "#a0672f"), ("r", 34, 8, 54, 28, "#9aa3ad")], use=True)
-    item_template("hammer", "hammer", [part("Handle", (0, 0.35, 0), (0.08, 0.7, 0.08), WOOD),
-                                       part("Head", (0, 0.7, 0), (0.35, 0.15, 0.15), DARK)],
+    item_template("hammer", "hammer", [part("Handle", (0, 0.2, 0), (0.06, 0.45, 0.06), WOOD),
+                                       part("Head", (0, 0.42, 0), (0.26, 0.11, 0.11), DARK)],
                   [("r", 28, 20, 34, 58, "#a0672f"), ("r", 12, 8, 52, 22, "#30343a")], use=True)
     for key, col in (("key_black", "#30343a"), ("key_blue", "#2f6fb5"), ("key_green", "#2f9e44"),
                      ("key_orange", "#e07b39"), ("key_yellow", "#ffd54a")):
-        item_template(key, key, [part("Bow", (0, 0.55, 0), (0.25, 0.25, 0.06), col),
-                                 part("Shaft", (0, 0.3, 0), (0.07, 0.4, 0.06), col),
-                                 part("Bit", (0.07, 0.15, 0), (0.12, 0.07, 0.06), col)],
+        item_template(key, key, [part("Bow", (0, 0.3, 0), (0.16, 0.16, 0.04), col),
+                                 part("Shaft", (0, 0.15, 0), (0.05, 0.26, 0.04), col),
+                                 part("Bit", (0.05, 0.05, 0), (0.08, 0.05, 0.04), col)],
                       [("o", 8, 8, 32, 32, col), ("o", 15, 15, 25, 25, "#00000000"), ("r", 28, 17, 58, 23, col),
                        ("r", 46, 23, 50, 32, col), ("r", 53, 23, 57, 30, col)], use=True)
 
@@ -124,8 +124,10 @@ GUNS = {
 
 def guns():
     for key, (ammo, mag, interval, reload, dmg, length, col) in GUNS.items():
-        parts = [part("Barrel", (0, 0.3, length / 2 - 0.1), (0.1, 0.12, length), col),
-                 part("Grip", (0, 0.15, 0), (0.08, 0.22, 0.1), GRIP)]
+        # Low and short: the same model lies on the floor and sits in the hand
+        # below the line of sight.
+        parts = [part("Barrel", (0, 0.1, length / 2 - 0.1), (0.08, 0.09, length * 0.8), col),
+                 part("Grip", (0, 0.02, -0.02), (0.065, 0.16, 0.08), GRIP)]
         item_template(key, key, parts,
                       [("r", 6, 18, 6 + int(50 * length / 0.9), 30, col), ("r", 12, 30, 22, 52, "#5b3f2c")],
                       use=True, comps=[{"type": "Weapons", "fields": {
@@ -175,23 +177,25 @@ def door_and_lock():
 
 
 def stands():
-    for key, item, price, count, one in (("stand_glock", "glock_17", 20, 1, True),
+    # A stand's origin is its counter top: the item on show sits there and
+    # its price floats a unit above it.
+    for key, item, price, count, one in (("stand_glock", "glock_17", 10, 1, True),
                                          ("stand_ammo", "ammo_pistols", 5, 12, False),
                                          ("stand_sandwich", "sandwich01", 3, 1, False)):
         write(f"Objects/{key}.prefab.json", {"name": key, "components": [
-            {"type": "BoxCollider", "fields": {"size": [1.2, 1, 1.2], "center": [0, 0.5, 0]}},
+            {"type": "BoxCollider", "fields": {"size": [1.2, 1.9, 1.2], "center": [0, 0, 0]}},
             {"type": "TradeObjects", "fields": {"_Name": key, "_Count": count, "_Price": price,
                                                 "_nameObject": item, "_oneCopy": one}}],
-            "children": [part("Counter", (0, 0.45, 0), (1.2, 0.9, 1.2), "#3f88c5"),
-                         part("Top", (0, 0.92, 0), (1.3, 0.06, 1.3), "#f2efe6")]})
+            "children": [part("Counter", (0, -0.5, 0), (1.2, 0.9, 1.2), "#3f88c5"),
+                         part("Top", (0, -0.03, 0), (1.3, 0.06, 1.3), "#f2efe6")]})
     icon_png("flower_purpleA", [("r", 29, 30, 35, 58, "#2f9e44"), ("o", 16, 8, 48, 38, "#9c4dcc"),
                                 ("o", 26, 18, 38, 30, GOLD)])
     write("Objects/flower_purpleA.prefab.json", {"name": "flower_purpleA", "components": [
-        {"type": "BoxCollider", "fields": {"size": [1.2, 1, 1.2], "center": [0, 0.5, 0]}},
+        {"type": "BoxCollider", "fields": {"size": [1.2, 1.9, 1.2], "center": [0, 0, 0]}},
         {"type": "flower_purpleA", "fields": {"_Ico": "UI/Items/flower_purpleA", "_Name": "flower_purpleA",
                                               "_Count": 1, "_Price": 10, "_nameObject": "mushroom"}}],
-        "children": [part("Pot", (0, 0.3, 0), (0.6, 0.6, 0.6), "#b3372f"),
-                     part("Flower", (0, 0.8, 0), (0.4, 0.3, 0.4), "#9c4dcc")]})
+        "children": [part("Pot", (0, -0.45, 0), (0.9, 0.9, 0.9), "#b3372f"),
+                     part("Soil", (0, -0.02, 0), (0.8, 0.04, 0.8), "#5b3f2c")]})
     # A money target: a gold-ringed board that pays when shot down.
     write("Objects/money_target.prefab.json", {"name": "money_target", "id": "root", "components": [
         {"type": "BoxCollider", "fields": {"size": [0.9, 0.9, 0.15], "center": [0, 1.4, 0]}},
@@ -237,8 +241,8 @@ def belt_and_window():
         ])])
     write("Poyas/BackPack.prefab.json", window)
     # The belt along the bottom, the bag button at its left end.
-    belt = canvas("CanvasPoyas", 3, [], [
-        ui("Poyas", [rect((0.5, 0), (0, 60), (900, 96)), image("#141a2499", False),
+    belt = canvas("CanvasPoyas", -1, [], [
+        ui("Poyas", [rect((0.5, 0), (40, 140), (720, 96)), image("#141a2499", False),
                      {"type": "Poyas", "fields": {"_Content": {"ref": "content"}}}], [
             button("BagButton", rect((0, 0.5), (-56, 0), (96, 96)), PRIMARY, "poyas", "Poyas._ShowBackPack",
                    children=[icon("BagIcon", "UI/Items/bag", 64)]),

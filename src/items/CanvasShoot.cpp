@@ -8,6 +8,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "player/CanvasControll.h"
 #include "player/Damage.h"
 #include "player/FPSController.h"
 #include "player/valueWeapon.h"
@@ -29,6 +30,16 @@ valueWeapon* CanvasShoot::Weapon() const {
 }
 
 BackPacks* CanvasShoot::AmmoRecord() const { return _ammoItem.empty() ? nullptr : Objects::FindRecord(_ammoItem); }
+
+void CanvasShoot::Update() {
+  // Only a captured pointer fires: the click that closes a window or captures
+  // the pointer is not a shot.
+  const bh::Input& in = engine().input();
+  const bool captured = !StaticS::IsMobile() && !CanvasControll::_showCursorAlways && in.cursorLocked();
+  const bool fire = captured && capturedBefore_ && in.GetMouseButtonDown(0);
+  capturedBefore_ = captured;
+  if (fire) _Shoot();
+}
 
 void CanvasShoot::_Shoot() {
   valueWeapon* w = Weapon();

@@ -25,6 +25,8 @@ class CanvasShoot : public bh::Component {
   static constexpr int kTextReloading = 30;
   static constexpr const char* kMissPath = "Engine/FX/Bullets/BulletMissing";
 
+  // Desktop: the left button fires while the pointer is captured.
+  void Update() override;
   void _Shoot();
   void _SetAmmoItem();
   bh::Coroutine _ReloadAmmo(float _time);
@@ -39,5 +41,6 @@ class CanvasShoot : public bh::Component {
 
  private:
   valueWeapon* Weapon() const;
+  bool capturedBefore_ = false;  // the pointer was captured last frame too
   void Fire(valueWeapon& w);
 };

@@ -102,6 +102,8 @@ void FPSController::LookStep() {
 void FPSController::AddLookInput() {
   const float sens = StaticS::_Setup_Sensitivity;
   if (Desktop()) {
+    // While a window shows the pointer (backpack, settings) the mouse is for clicking.
+    if (CanvasControll::_showCursorAlways) return;
     const bh::Input& in = engine().input();
     bodyRotationX += in.GetAxis("Mouse X") * sens * 30 / 10;
     camRotationY += in.GetAxis("Mouse Y") * sens * 30 / 10;

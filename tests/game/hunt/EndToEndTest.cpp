@@ -73,6 +73,8 @@ TEST(EndToEnd, WalksToTheExitAndWins) {
       << r.output;
   std::string dump = Dump(save);
   EXPECT_NE(dump.find("_LevelPlayer\tint\t1"), std::string::npos) << dump;
+  // The exit's key, found in the west room, is kept.
+  EXPECT_NE(dump.find("_BackPack\ttext\t\"key_yellow:1;\""), std::string::npos) << dump;
 }
 
 }  // namespace
