@@ -4,9 +4,13 @@
 // LookDemo room (textures, lamps, shadows).
 //   SDL_VIDEODRIVER=offscreen ./bench/render/bench_render
 // Counters: fps, draws (camera draw calls a frame), shadow_draws, culled.
+// BENCH_RENDER_SET="render_shadows=false render_sky=false" changes single
+// quality settings, to price one feature.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"
@@ -27,6 +31,10 @@ std::unique_ptr<bh::Engine> DemoEngine(const char* scene, int w, int h, const ch
   cfg.window = std::move(win);
   auto engine = bh::test::MakeEngine("bench_render", std::move(cfg));
   engine->settings().Set("render_quality", quality);
+  if (const char* set = std::getenv("BENCH_RENDER_SET")) {
+    std::istringstream words(set);
+    for (std::string w; words >> w;) engine->settings().Override(w);
+  }
   engine->GetSystem<bh::RenderSystem>()->SetQuality(bh::RenderQuality::FromSettings(engine->settings()));
   if (!engine->LoadSceneNow(scene)) return nullptr;
   return engine;

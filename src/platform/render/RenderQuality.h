@@ -10,7 +10,9 @@ class Settings;
 // Which costly parts of the look are on, for the whole run. Chosen in
 // settings.json by "render_quality" (a preset name under "render_presets");
 // single "render_<field>" keys (e.g. --set render_shadows=false) override the
-// preset. The "low" preset draws the way the renderer always did.
+// preset. The "low" preset draws the way the renderer always did. A plain
+// RenderQuality has every part on except the ones priced out on software
+// rasterisers (multisampling, anisotropy); settings.json's presets choose.
 class RenderQuality {
  public:
   bool shadows = true;         // sun shadow map (the scene decides distance and strength)

@@ -12,6 +12,8 @@ class LookTest : public GlTest {
   void SetUp() override {
     GlTest::SetUp();
     if (!engine) return;
+    // Every part on, whatever settings.json's default preset leaves out.
+    render->SetQuality(RenderQuality{});
     render->settings().ambient = vec4(0.2f, 0.2f, 0.2f, 1);
   }
   // A lit (not unlit) shape of roughness 1, so no highlight moves the numbers.
