@@ -35,7 +35,7 @@ long long RealtimeNs() {
   return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-void Figure(const char* name, double value, const char* unit) { std::printf("FIGURE %s %.6g %s\n", name, value, unit); }
+void Figure(const char* name, double value, const char* unit) { std::printf("FIGURE %s %.10g %s\n", name, value, unit); }
 
 std::unique_ptr<bh::Engine> MakeEngine(std::unique_ptr<bh::Window> window) {
   bh::EngineConfig cfg;
