@@ -60,6 +60,7 @@ void Report(const char* mode, bh::PeerHuntStep& s) {
   Figure((m + "visible_hits").c_str(), double(s.visibleHits()), "rays");
   Figure((m + "path_failures").c_str(), double(s.pathFailures()), "paths");
   Figure((m + "self_hits").c_str(), double(s.selfHits()), "rays");
+  Figure((m + "checksum").c_str(), s.PositionChecksum(), "m");
 }
 
 int Headless(int steps) {

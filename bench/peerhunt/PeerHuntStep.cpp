@@ -118,6 +118,18 @@ void PeerHuntStep::Look(const Agent& a) {
   if (hit.collider == a.body) ++selfHits_;
 }
 
+double PeerHuntStep::PositionChecksum() const {
+  double sum = 0;
+  auto add = [&sum](const CharacterController* c) {
+    const vec3 p = c->transform()->position();
+    sum += double(p.x) + 3.0 * double(p.y) + 7.0 * double(p.z);
+  };
+  if (player_) add(player_);
+  for (const Agent& a : agents_)
+    if (a.body) add(a.body);
+  return sum;
+}
+
 void PeerHuntStep::PlaceCamera() {
   if (!camera_ || !player_) return;
   const vec3 p = player_->transform()->position();

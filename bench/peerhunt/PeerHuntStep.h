@@ -24,6 +24,8 @@ class PeerHuntStep : public Component {
   long long steps() const { return steps_; }
   // A ray from an agent's eyes that first hit the agent itself (should stay 0).
   long long selfHits() const { return selfHits_; }
+  // Sum of every capsule's position, weighted per axis: equal runs give equal sums.
+  double PositionChecksum() const;
 
  private:
   struct Agent {

@@ -95,6 +95,7 @@ void Engine::DeactivateComponent(Component* c) {
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, name)));
   GameObject* g = objects_.back().get();
+  g->order_ = ++objectsMade_;
   if (parent) g->transform()->SetParent(parent, false);
   return g;
 }

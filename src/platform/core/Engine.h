@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -122,6 +123,8 @@ class Engine {
   // Internal, called by GameObject.
   void ActivateComponent(Component* c);
   void DeactivateComponent(Component* c);
+  void IndexComponent(Component* c) { index_.Add(c, c->gameObject()->order_); }
+  void UnindexComponent(Component* c) { index_.Remove(c); }
 
  private:
   void PhaseFixed(float dt);
@@ -147,6 +150,8 @@ class Engine {
   std::filesystem::path saveDir_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  mutable ComponentIndex index_;
+  uint64_t objectsMade_ = 0;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::unique_ptr<InputScript> inputScript_;
@@ -160,20 +165,16 @@ class Engine {
   bool held_ = false;
 };
 
+// Both read the index by type: object creation order, then component order.
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
-  for (auto& o : objects_) {
-    if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
-    if (auto* c = o->GetComponent<T>()) return c;
-  }
-  return nullptr;
+  std::vector<T*> out;
+  index_.Collect<T>(out, includeInactive, true);
+  return out.empty() ? nullptr : out.front();
 }
 
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto& o : objects_) {
-    if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
-    for (T* c : o->GetComponents<T>()) out.push_back(c);
-  }
+  index_.Collect<T>(out, includeInactive, false);
   return out;
 }
 
