@@ -1,6 +1,7 @@
 #include "state/PrefabS.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Prefab.h"
 
 BH_COMPONENT(PrefabS) {}
 

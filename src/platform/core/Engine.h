@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/ComponentIndex.h"
 #include "platform/core/EngineSystem.h"
@@ -25,18 +25,8 @@ namespace bh {
 
 class InputScript;
 struct LoadContext;
-
-// A template: one object tree read from NAME.prefab.json.
-class Prefab : public Resource {
- public:
-  nlohmann::json root;
-};
-
-// A scene file, scenes/NAME.scene.json.
-class SceneAsset : public Resource {
- public:
-  nlohmann::json doc;
-};
+class Prefab;      // platform/core/Prefab.h
+class SceneAsset;  // platform/core/SceneAsset.h
 
 struct EngineConfig {
   std::filesystem::path resourcesDir;
@@ -89,7 +79,7 @@ class Engine {
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   int sceneLoadCount() const { return sceneLoads_; }
-  const nlohmann::json& sceneSettings() const { return sceneSettings_; }
+  const nlohmann::json& sceneSettings() const { return *sceneSettings_; }
 
   // Services.
   void AddSystem(std::unique_ptr<EngineSystem> s);
@@ -157,7 +147,7 @@ class Engine {
   std::unique_ptr<InputScript> inputScript_;
   std::string sceneName_;
   std::string pendingScene_;
-  nlohmann::json sceneSettings_ = nlohmann::json::object();
+  std::unique_ptr<nlohmann::json> sceneSettings_;  // an object; kept out of line so this header stays light
   int sceneLoads_ = 0;
   double fixedAccumulator_ = 0;
   bool quit_ = false;
