@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/ColliderBody.h"
+#include "platform/physics/RayQuery.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -231,7 +232,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, 
   SyncTransforms();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * dist);
   RayCallback cb(from, to, layerMask, queryTriggers);
-  parts_->world.rayTest(from, to, cb);
+  RayQuery::Cast(parts_->world, from, to, cb);
   if (!cb.hasHit()) return false;
   hit.collider = ColliderOf(cb.m_collisionObject);
   hit.point = ToGlm(cb.m_hitPointWorld);
