@@ -1,6 +1,8 @@
 // Text layout and menu canvas costs.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"
 #include "platform/ui/RichText.h"

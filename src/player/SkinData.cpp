@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Prefab.h"
 
 BH_COMPONENT(SkinData) {
   r.Field("nameSkin", &SkinData::nameSkin)

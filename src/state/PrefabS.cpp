@@ -2,6 +2,7 @@
 #include "platform/core/SharedState.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Prefab.h"
 
 BH_SHARED_STATE(PrefabS) {
   r.Field(PrefabS::instance);

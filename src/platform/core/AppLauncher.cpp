@@ -20,6 +20,13 @@ static std::function<void(Engine&)>& StartHook() {
 
 void AppLauncher::SetStartHook(std::function<void(Engine&)> hook) { StartHook() = std::move(hook); }
 
+static std::vector<AppLauncher::LaunchTask>& LaunchTasks() {
+  static std::vector<AppLauncher::LaunchTask> tasks;
+  return tasks;
+}
+
+void AppLauncher::AddLaunchTask(LaunchTask task) { LaunchTasks().push_back(std::move(task)); }
+
 fs::path AppLauncher::DefaultSaveDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "bluehunt";
   if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local/share/bluehunt";
@@ -81,6 +88,7 @@ int AppLauncher::Run(int argc, char** argv) {
     return (*fn)(std::vector<std::string>(o.command.begin() + 1, o.command.end()), o, settings);
   }
   Log::OpenFile(o.saveDir);
+  for (const LaunchTask& task : LaunchTasks()) task(settings, o.saveDir);
 
   std::unique_ptr<InputScript> script;
   if (!o.inputScript.empty()) {

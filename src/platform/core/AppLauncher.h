@@ -20,6 +20,11 @@ class AppLauncher {
   // Called once the engine exists, before the first scene loads (the game sets
   // its device and language fields here).
   static void SetStartHook(std::function<void(class Engine&)> hook);
+  // Work a service starts at launch, before the window opens, so it can run
+  // beside the window and GL set-up (the save key derivation). Register at
+  // static initialisation; each gets the settings and the save folder.
+  using LaunchTask = std::function<void(const Settings&, const std::filesystem::path& saveDir)>;
+  static void AddLaunchTask(LaunchTask task);
   // Exit code when an error escaped everything else (logged, never an abort).
   static constexpr int kUncaughtExit = 3;
 

@@ -5,6 +5,7 @@
 namespace bh {
 
 Component::~Component() {
+  if (indexBucket_ && owner_) owner_->engine().UnindexComponent(this);
   if (!sequences_.empty() && owner_) owner_->engine().scheduler().StopAll(*this);
 }
 

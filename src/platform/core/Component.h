@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ class Component : public Object {
   Component() = default;
 
  private:
+  friend class ComponentIndex;
   friend class Engine;
   friend class GameObject;
   friend class SceneBuilder;
@@ -76,6 +78,9 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   std::vector<SequenceEntry*> sequences_;
+  // Place in the engine's lookup by type (ComponentIndex).
+  void* indexBucket_ = nullptr;
+  uint64_t indexObjectOrder_ = 0, indexAddOrder_ = 0;
 };
 
 }  // namespace bh

@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
@@ -7,6 +9,8 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/SceneAsset.h"
 #include "platform/core/SceneBuilder.h"
 
 namespace bh {
@@ -32,7 +36,8 @@ Engine::Engine(EngineConfig config)
       window_(config.window ? std::move(config.window) : std::make_unique<NullWindow>(config.width, config.height)),
       random_(config.seed),
       resources_(config.resourcesDir.empty() ? std::filesystem::path(BH_DEFAULT_RESOURCES) : config.resourcesDir),
-      saveDir_(config.saveDir) {
+      saveDir_(config.saveDir),
+      sceneSettings_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
   current_ = this;
   Scheduler::current = &scheduler_;
   input_.SetMouseAsTouch(options_.device == "mobile");
@@ -91,6 +96,7 @@ void Engine::DeactivateComponent(Component* c) {
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, name)));
   GameObject* g = objects_.back().get();
+  g->order_ = ++objectsMade_;
   if (parent) g->transform()->SetParent(parent, false);
   return g;
 }
@@ -258,21 +264,22 @@ bool Engine::LoadSceneNow(const std::string& sceneName) {
   for (auto& s : systems_) s->OnSceneUnloading();
   UnloadAll();
   sceneName_ = name;
-  sceneSettings_ = scene->doc.value("settings", nlohmann::json::object());
+  *sceneSettings_ = scene->doc.value("settings", nlohmann::json::object());
   SceneBuilder(*this).BuildScene(*scene);
   ++sceneLoads_;
   ApplyClearColor();
-  for (auto& s : systems_) s->OnSceneLoaded(sceneSettings_);
+  for (auto& s : systems_) s->OnSceneLoaded(*sceneSettings_);
   Log::Info("Scene \"" + name + "\" loaded");
   return true;
 }
 
 void Engine::ApplyClearColor() {
-  if (!sceneSettings_.contains("clear_color")) return;
+  const nlohmann::json& settings = *sceneSettings_;
+  if (!settings.contains("clear_color")) return;
   vec4 c(0.1f, 0.12f, 0.16f, 1);
   LoadContext ctx{this, &resources_, "scenes/" + sceneName_, {}, {}, {}, 0};
   try {
-    FieldCodec<vec4>::Read(sceneSettings_["clear_color"], c, ctx);
+    FieldCodec<vec4>::Read(settings["clear_color"], c, ctx);
   } catch (const std::exception& e) {
     ctx.Error(std::string("clear_color: ") + e.what());
   }

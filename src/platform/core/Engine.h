@@ -6,8 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -24,18 +25,8 @@ namespace bh {
 
 class InputScript;
 struct LoadContext;
-
-// A template: one object tree read from NAME.prefab.json.
-class Prefab : public Resource {
- public:
-  nlohmann::json root;
-};
-
-// A scene file, scenes/NAME.scene.json.
-class SceneAsset : public Resource {
- public:
-  nlohmann::json doc;
-};
+class Prefab;      // platform/core/Prefab.h
+class SceneAsset;  // platform/core/SceneAsset.h
 
 struct EngineConfig {
   std::filesystem::path resourcesDir;
@@ -88,7 +79,7 @@ class Engine {
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   int sceneLoadCount() const { return sceneLoads_; }
-  const nlohmann::json& sceneSettings() const { return sceneSettings_; }
+  const nlohmann::json& sceneSettings() const { return *sceneSettings_; }
 
   // Services.
   void AddSystem(std::unique_ptr<EngineSystem> s);
@@ -124,6 +115,8 @@ class Engine {
   // Internal, called by GameObject.
   void ActivateComponent(Component* c);
   void DeactivateComponent(Component* c);
+  void IndexComponent(Component* c) { index_.Add(c, c->gameObject()->order_); }
+  void UnindexComponent(Component* c) { index_.Remove(c); }
 
  private:
   void PhaseFixed(float dt);
@@ -149,12 +142,14 @@ class Engine {
   std::filesystem::path saveDir_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  mutable ComponentIndex index_;
+  uint64_t objectsMade_ = 0;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::unique_ptr<InputScript> inputScript_;
   std::string sceneName_;
   std::string pendingScene_;
-  nlohmann::json sceneSettings_ = nlohmann::json::object();
+  std::unique_ptr<nlohmann::json> sceneSettings_;  // an object; kept out of line so this header stays light
   int sceneLoads_ = 0;
   double fixedAccumulator_ = 0;
   bool quit_ = false;
@@ -162,20 +157,16 @@ class Engine {
   bool held_ = false;
 };
 
+// Both read the index by type: object creation order, then component order.
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
-  for (auto& o : objects_) {
-    if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
-    if (auto* c = o->GetComponent<T>()) return c;
-  }
-  return nullptr;
+  std::vector<T*> out;
+  index_.Collect<T>(out, includeInactive, true);
+  return out.empty() ? nullptr : out.front();
 }
 
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto& o : objects_) {
-    if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
-    for (T* c : o->GetComponents<T>()) out.push_back(c);
-  }
+  index_.Collect<T>(out, includeInactive, false);
   return out;
 }
 

@@ -25,6 +25,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c, bool w
   raw->owner_ = this;
   if (raw->typeName_.empty()) raw->typeName_ = ComponentRegistry::NameOf(typeid(*raw));
   components_.push_back(std::move(c));
+  engine_->IndexComponent(raw);
   if (wake && !loading_ && activeInHierarchy_) engine_->ActivateComponent(raw);
   return raw;
 }

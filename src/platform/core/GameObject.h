@@ -73,6 +73,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool loading_ = false;  // components are added but not yet woken
+  uint64_t order_ = 0;    // creation order, the order of lookups by type
   Transform transform_{this};
 
   std::vector<std::unique_ptr<Component>> components_;

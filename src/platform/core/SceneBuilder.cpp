@@ -7,6 +7,8 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/SceneAsset.h"
 
 namespace bh {
 

@@ -64,6 +64,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
   return win;
 }
 
+void SdlWindow::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
 SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

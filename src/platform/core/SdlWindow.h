@@ -23,6 +23,8 @@ class SdlWindow : public Window {
   void Clear() override;
   bool ReadPixels(int& w, int& h, std::string& rgba) override;
   SDL_Window* sdl() const { return window_; }
+  // On by default; benchmarks turn it off to see the frame cost.
+  void SetVsync(bool on);
 
  private:
   SdlWindow() = default;

@@ -65,6 +65,8 @@ class Transform : public Object {
 
   // Bumped on every change here or in an ancestor; lets services cache poses.
   uint64_t version() const;
+  // Bumped on every change of any transform: nothing moved while it stays the same.
+  static uint64_t changeCount() { return changeCounter_; }
 
  private:
   void Changed() { localVersion_ = ++changeCounter_; }

@@ -152,8 +152,9 @@ vec3 CapsuleMover::MoveOnce(vec3 pos, const vec3& motion, float stepUp, Collisio
   return pos;
 }
 
-vec3 CapsuleMover::Move(vec3 pos, const vec3& motion, bool wasGrounded, CollisionFlags& flags) const {
-  pos = Depenetrate(pos);
+vec3 CapsuleMover::Move(vec3 pos, const vec3& motion, bool wasGrounded, CollisionFlags& flags,
+                        bool depenetrate) const {
+  if (depenetrate) pos = Depenetrate(pos);
   const bool sideways = motion.x * motion.x + motion.z * motion.z > kEpsilon * kEpsilon;
   const float stepUp = wasGrounded && sideways && motion.y <= 0 ? s_.stepOffset : 0.0f;
   CollisionFlags f = CollisionFlags::None;

@@ -19,7 +19,8 @@ class CapsuleMover {
                const GameObject* selfObject, const Settings& settings);
 
   // New centre of a capsule at `pos` moved by `motion`; `flags` gets every touch.
-  vec3 Move(vec3 pos, const vec3& motion, bool wasGrounded, CollisionFlags& flags) const;
+  // `depenetrate` false: the caller knows the capsule overlaps nothing.
+  vec3 Move(vec3 pos, const vec3& motion, bool wasGrounded, CollisionFlags& flags, bool depenetrate = true) const;
   // Pushes the capsule out of whatever it overlaps.
   vec3 Depenetrate(vec3 pos) const;
 

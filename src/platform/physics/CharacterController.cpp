@@ -49,9 +49,15 @@ CollisionFlags CharacterController::Move(const vec3& motion) {
   CapsuleMover mover(system()->world(), *static_cast<btConvexShape*>(b->shape.get()), b->object.get(),
                      gameObject(), ms);
   const bool wasGrounded = isGrounded();
-  const vec3 end = mover.Move(start, motion, wasGrounded, flags_);
+  // After a move that touched nothing, with nothing else changed in the world
+  // since, the capsule overlaps nothing: no need to push it out.
+  const bool clear = flags_ == CollisionFlags::None && clearAt_ == system()->worldChanges() && clearAt_ != 0;
+  const vec3 end = mover.Move(start, motion, wasGrounded, flags_, !clear);
+  const uint64_t changes = Transform::changeCount();
   transform()->SetPosition(transform()->position() + (end - start));
   b->PullPose();
+  system()->KeptInSync(*this, changes);
+  clearAt_ = system()->worldChanges();
   const float dt = engine().time().deltaTime;
   velocity_ = dt > 0 ? (end - start) / dt : vec3(0);
   return flags_;

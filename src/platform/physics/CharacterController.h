@@ -34,6 +34,7 @@ class CharacterController : public Collider {
  private:
   CollisionFlags flags_ = CollisionFlags::None;
   vec3 velocity_{0};
+  uint64_t clearAt_ = 0;  // worldChanges() after the last move
 };
 
 }  // namespace bh

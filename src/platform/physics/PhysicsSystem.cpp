@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/ColliderBody.h"
+#include "platform/physics/RayQuery.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -126,6 +127,7 @@ void PhysicsSystem::Register(Collider* c) {
   c->system_ = this;
   colliders_.push_back(c);
   MarkObjectDirty(c->gameObject());
+  ++worldChanges_;
 }
 
 void PhysicsSystem::Unregister(Collider* c) {
@@ -135,6 +137,7 @@ void PhysicsSystem::Unregister(Collider* c) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
   triggers_->Forget(c);
   MarkObjectDirty(c->gameObject());
+  ++worldChanges_;
 }
 
 void PhysicsSystem::Register(Rigidbody* rb) {
@@ -151,6 +154,7 @@ void PhysicsSystem::Unregister(Rigidbody* rb) {
 
 // A body's primary collider and kind depend on all colliders of its object.
 void PhysicsSystem::MarkObjectDirty(GameObject* obj) {
+  structureDirty_ = true;
   for (Collider* c : colliders_)
     if (c->gameObject() == obj) c->specDirty_ = true;
 }
@@ -158,16 +162,38 @@ void PhysicsSystem::MarkObjectDirty(GameObject* obj) {
 void PhysicsSystem::SyncTransforms() {
   for (Rigidbody* rb : bodies_)
     if (rb->TakeSettingsChanged()) MarkObjectDirty(rb->gameObject());
+  if (structureDirty_ || syncedAt_ != Transform::changeCount()) SyncAll();
+}
+
+// Every collider, also for changes no transform shows (shape fields, isTrigger).
+void PhysicsSystem::SyncAll() {
+  structureDirty_ = false;
   for (Collider* c : colliders_) Sync(*c);
+  syncedAt_ = Transform::changeCount();
+}
+
+static bool ChildHasCollider(const Transform* t) {
+  for (const Transform* c : t->children())
+    if (c->gameObject()->GetComponent<Collider>() || ChildHasCollider(c)) return true;
+  return false;
+}
+
+void PhysicsSystem::KeptInSync(Collider& mover, uint64_t changeCountBefore) {
+  if (structureDirty_ || syncedAt_ != changeCountBefore || ChildHasCollider(mover.transform())) return;
+  syncedAt_ = Transform::changeCount();
 }
 
 void PhysicsSystem::Sync(Collider& c) {
   ColliderBody* b = c.body_.get();
   if (!b || c.specDirty_ || b->desc.trigger != c.isTrigger || b->desc.shape != c.shapeKey()) {
     c.specDirty_ = false;
-    if (!b || !(b->desc == SpecFor(c))) return Rebuild(c);
+    if (!b || !(b->desc == SpecFor(c))) {
+      ++worldChanges_;
+      return Rebuild(c);
+    }
   }
   if (b->version == c.transform()->version()) return;
+  ++worldChanges_;
   if (c.transform()->lossyScale() != b->scale) return Rebuild(c);
   b->PullPose();
 }
@@ -179,11 +205,17 @@ void PhysicsSystem::Rebuild(Collider& c) {
 
 void PhysicsSystem::PushDynamicPoses() {
   for (Collider* c : colliders_)
-    if (c->body_ && c->body_->kind == BodyKind::Dynamic) c->body_->PushPose();
+    if (c->body_ && c->body_->kind == BodyKind::Dynamic) {
+      c->body_->PushPose();
+      ++worldChanges_;
+    }
 }
 
 void PhysicsSystem::FixedStep(float dt) {
-  SyncTransforms();
+  // Once a step everything, so that field changes without a transform write land too.
+  for (Rigidbody* rb : bodies_)
+    if (rb->TakeSettingsChanged()) MarkObjectDirty(rb->gameObject());
+  SyncAll();
   // maxSubSteps 0: exactly one step of dt, no interpolation.
   parts_->world.stepSimulation(dt, 0);
   ++steps_;
@@ -200,7 +232,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, 
   SyncTransforms();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * dist);
   RayCallback cb(from, to, layerMask, queryTriggers);
-  parts_->world.rayTest(from, to, cb);
+  RayQuery::Cast(parts_->world, from, to, cb);
   if (!cb.hasHit()) return false;
   hit.collider = ColliderOf(cb.m_collisionObject);
   hit.point = ToGlm(cb.m_hitPointWorld);

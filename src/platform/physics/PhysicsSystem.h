@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,15 @@ class PhysicsSystem : public EngineSystem {
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool queryTriggers);
   // Colliders touching a sphere.
   std::vector<Collider*> OverlapSphere(const vec3& center, float radius, int layerMask, bool queryTriggers);
-  // Brings Bullet up to date with every transform (done before each query).
+  // Brings Bullet up to date with every transform (done before each query);
+  // does nothing when no transform, collider or body changed since the last sync.
   void SyncTransforms();
+  // A mover that has just put its own body where its transform now is: when
+  // the world was in sync before, it still is.
+  void KeptInSync(Collider& mover, uint64_t changeCountBefore);
+  // Bumped whenever a collider appears, goes, is rebuilt or moved by anything
+  // but its own mover: while it stays the same, a resting mover overlaps nothing new.
+  uint64_t worldChanges() const { return worldChanges_; }
 
   vec3 gravity() const;
   void SetGravity(const vec3& g);
@@ -52,6 +60,7 @@ class PhysicsSystem : public EngineSystem {
 
  private:
   void MarkObjectDirty(GameObject* obj);
+  void SyncAll();
   void Sync(Collider& c);
   void Rebuild(Collider& c);
   void PushDynamicPoses();
@@ -63,6 +72,9 @@ class PhysicsSystem : public EngineSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   long long steps_ = 0;
+  uint64_t syncedAt_ = 0;     // Transform::changeCount() at the last full sync
+  bool structureDirty_ = true;  // colliders or bodies came, went or changed kind
+  uint64_t worldChanges_ = 0;
 };
 
 }  // namespace bh

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -61,6 +62,24 @@ std::optional<std::string> SaveCipher::Encrypt(const std::string& plain) const {
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(kTagLen), Bytes(out, kHeaderLen + plain.size())) != 1)
     return std::nullopt;
   return out;
+}
+
+std::optional<SaveSalt> SaveCipher::PasswordSalt(const std::string& file) {
+  if (file.size() < kSaltEnd || std::memcmp(file.data(), kMagic, 4) != 0 || uint8_t(file[4]) != kVersion)
+    return std::nullopt;
+  SaveSalt salt;
+  std::memcpy(salt.data(), file.data() + 5, kSaltLen);
+  return salt;
+}
+
+void SaveCipher::PrefetchKeyFor(const std::filesystem::path& file) const {
+  if (password_.empty()) return;  // nothing is saved without a password
+  SaveKeyCache::Prefetch(password_, [file]() -> std::optional<SaveSalt> {
+    std::ifstream in(file, std::ios::binary);
+    std::string start(kSaltEnd, '\0');
+    if (!in.read(start.data(), std::streamsize(start.size()))) return std::nullopt;
+    return PasswordSalt(start);
+  });
 }
 
 std::optional<std::string> SaveCipher::Decrypt(const std::string& file) const {

@@ -1,6 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#include "platform/storage/SaveKeyCache.h"
 
 namespace bh {
 
@@ -16,6 +19,11 @@ class SaveCipher {
   std::optional<std::string> Encrypt(const std::string& plain) const;
   // Nothing when the bytes are not ours, were changed, or need another password.
   std::optional<std::string> Decrypt(const std::string& file) const;
+  // The PBKDF2 salt in the header of a file's first bytes; nothing when they are not ours.
+  static std::optional<SaveSalt> PasswordSalt(const std::string& fileStart);
+  static constexpr std::size_t kSaltEnd = 4 + 1 + 16;  // bytes PasswordSalt needs
+  // Starts deriving, on a worker, the key that reading or writing `file` will need.
+  void PrefetchKeyFor(const std::filesystem::path& file) const;
 
  private:
   std::string password_;

@@ -1,10 +1,19 @@
 #include "platform/storage/SaveFile.h"
 
+#include "platform/core/AppLauncher.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace bh {
+
+// The key of the game's save file is derived while the window opens.
+static const bool kPrefetchAtLaunch = [] {
+  AppLauncher::AddLaunchTask([](const Settings& settings, const std::filesystem::path& dir) {
+    SaveFile::FromSettings(settings, dir).PrefetchKey();
+  });
+  return true;
+}();
 
 SaveFile::SaveFile(std::filesystem::path file, std::string password)
     : file_(std::move(file)), cipher_(std::move(password)) {}

@@ -23,6 +23,8 @@ class SaveFile {
   const std::filesystem::path& path() const { return file_; }
   std::filesystem::path backupPath() const;
   bool exists() const;
+  // Starts deriving the file's key on a worker (done at launch, beside the window set-up).
+  void PrefetchKey() const { cipher_.PrefetchKeyFor(file_); }
 
   // The default when the file or the key is missing; failure when the file
   // cannot be read or decrypted, or the key holds another type.

@@ -1,8 +1,10 @@
 #include "platform/storage/SaveKeyCache.h"
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -17,6 +19,11 @@ struct CacheState {
   std::map<std::pair<std::string, SaveSalt>, SaveKey> keys;
   std::map<std::string, SaveSalt> writeSalt;  // per password
   int derivations = 0;
+  std::mutex workerMutex;  // guards `worker` itself
+  std::thread worker;      // a running Prefetch
+  ~CacheState() {
+    if (worker.joinable()) worker.join();
+  }
 };
 
 CacheState& S() {
@@ -69,6 +76,36 @@ void SaveKeyCache::Adopt(const std::string& password, const SaveSalt& salt) {
   CacheState& s = S();
   std::lock_guard lock(s.mutex);
   s.writeSalt.try_emplace(password, salt);
+}
+
+void SaveKeyCache::Prefetch(const std::string& password, std::function<std::optional<SaveSalt>()> fileSalt) {
+  CacheState& s = S();
+  std::lock_guard w(s.workerMutex);
+  if (s.worker.joinable()) s.worker.join();
+  // The worker takes the cache lock before this returns, so a read that comes
+  // next waits for its key instead of deriving it again beside the worker.
+  std::promise<void> locked;
+  std::future<void> started = locked.get_future();
+  s.worker = std::thread([&s, password, fileSalt = std::move(fileSalt), locked = std::move(locked)]() mutable {
+    std::unique_lock lock(s.mutex);
+    locked.set_value();
+    SaveKey key;
+    SaveSalt salt;
+    if (std::optional<SaveSalt> found = fileSalt ? fileSalt() : std::nullopt) {
+      LockedKeyFor(s, password, *found, key);
+    } else if (auto it = s.writeSalt.find(password); it == s.writeSalt.end()) {
+      // No file yet: a fresh salt of our own becomes the write salt.
+      if (RAND_bytes(salt.data(), int(salt.size())) == 1 && LockedKeyFor(s, password, salt, key))
+        s.writeSalt.emplace(password, salt);
+    }
+  });
+  started.wait();
+}
+
+void SaveKeyCache::WaitForPrefetch() {
+  CacheState& s = S();
+  std::lock_guard w(s.workerMutex);
+  if (s.worker.joinable()) s.worker.join();
 }
 
 int SaveKeyCache::derivations() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace bh {
@@ -24,6 +26,13 @@ class SaveKeyCache {
   static bool WriteKey(const std::string& password, SaveSalt& salt, SaveKey& key);
   // How many derivations ran (benchmarks and tests check the cache works).
   static int derivations();
+  // Starts deriving on a worker the key a file will need: the key of its salt,
+  // or the key new files are written with when there is no file (or it is not
+  // ours). A KeyFor or WriteKey meanwhile waits for the worker, never derives twice.
+  // `fileSalt` runs on the worker (it reads the file).
+  static void Prefetch(const std::string& password, std::function<std::optional<SaveSalt>()> fileSalt);
+  // Waits for a running Prefetch (tests; process exit waits by itself).
+  static void WaitForPrefetch();
 };
 
 }  // namespace bh

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "player/FPSController.h"
 #include "state/sound3D.h"
+#include "platform/core/Prefab.h"
 
 namespace bh::test {
 namespace {

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsSystem.h"

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "WavWriter.h"
 #include "platform/audio/AudioListener.h"

@@ -3,6 +3,7 @@
 #include "CoreTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/MethodBinding.h"
+#include "platform/core/Prefab.h"
 
 namespace bh {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "SaveTestUtil.h"
 #include "platform/core/LaunchOptions.h"

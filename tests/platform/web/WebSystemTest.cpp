@@ -5,6 +5,8 @@
 #include <optional>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "LocalServers.h"
 #include "platform/web/WebSystem.h"

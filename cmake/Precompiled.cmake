@@ -1,0 +1,29 @@
+# One precompiled header (cmake/Precompiled.h), made for bh_core and reused by
+# every other target, so the JSON library and glm are parsed once a build.
+# -DBH_PCH=OFF checks that every file includes what it uses.
+option(BH_PCH "Share one precompiled header across all targets" ON)
+
+function(bh_targets_under dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d ${subdirs})
+    bh_targets_under(${d} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Call once at the end of the top-level CMakeLists.txt, after every target exists.
+function(bh_shared_pch)
+  if(NOT BH_PCH OR NOT TARGET bh_core)
+    return()
+  endif()
+  target_precompile_headers(bh_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
+  bh_targets_under(${CMAKE_SOURCE_DIR} all)
+  foreach(t ${all})
+    get_target_property(type ${t} TYPE)
+    if(NOT t STREQUAL bh_core AND type MATCHES "^(EXECUTABLE|OBJECT_LIBRARY|STATIC_LIBRARY|SHARED_LIBRARY)$")
+      target_precompile_headers(${t} REUSE_FROM bh_core)
+    endif()
+  endforeach()
+endfunction()
