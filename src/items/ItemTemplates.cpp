@@ -2,6 +2,7 @@
 
 #include "items/Objects.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Log.h"
 #include "platform/core/SharedState.h"
 

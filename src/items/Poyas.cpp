@@ -5,6 +5,7 @@
 #include "items/Objects.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
