@@ -227,7 +227,7 @@ def belt_and_window():
     window = canvas("BackPack", 25, [{"type": "BackPack", "fields": {
         "_Content": {"ref": "content"}, "_ImageSelect": {"ref": "select"}, "_ButtonSelect": {"ref": "use"}}}], [
         ui("Shade", [stretch(), image("#00000080")]),
-        ui("Panel", [rect(size=(1000, 560)), image(PANEL)], [
+        ui("Panel", [rect(size=(1000, 560)), image("#141a24")], [
             # No table holds "backpack": the bag picture titles the window.
             ui("Title", [rect((0.5, 1), (0, -45), (64, 64)), image(WHITE, False, "UI/Items/bag")]),
             ui("Content", [rect((0, 0), (30, 30), (-390, -110), anchor_max=(1, 1), pivot=(0, 0)),
