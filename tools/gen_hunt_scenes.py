@@ -324,13 +324,16 @@ def placed(name, prefab, pos, yaw=0):
 
 def lobby_items():
     """The belt, a row of trading stands ahead of the spawn, a flower stand, a
-    money target to shoot, and on the way to the stands just the coins that
-    buy the pistol and a box of rounds."""
+    money target to shoot, a practice block, and on the way to the stands an
+    axe and just the coins that buy the pistol and a box of rounds."""
     objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"}]
     for i, (stand, x) in enumerate((("stand_glock", 0), ("stand_ammo", -3), ("stand_sandwich", -6))):
         objs.append(placed(f"Stand{i}", f"Objects/{stand}", (x, 0.95, 8)))
     objs.append(placed("FlowerStand", "Objects/flower_purpleA", (9, 0.95, -6)))
-    objs.append(placed("MoneyTarget", "Objects/money_target", (4, 0, 10)))
+    objs.append(placed("MoneyTarget", "Objects/money_target", (6, 0, 10)))
+    # An axe on the way and a wooden block beside the stands to practise on.
+    objs.append(placed("Axe", "Objects/axe", (0, 0, 6)))
+    objs.append(placed("PracticeBlock", "Objects/woods_block", (3, 1, 8)))
     for i, (x, z) in enumerate(((0, -2), (0, 1), (0, 4))):
         objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
     return objs
@@ -349,8 +352,8 @@ def hunt_items():
             placed("Axe", "Objects/axe", (17.5, 0, 26)),
             placed("Sandwich", "Objects/sandwich01", (23, 0, 27)),
             placed("Bread", "Objects/bread", (-11, 0, 39)),
-            placed("Box", "Objects/box", (-12, 0, 20.5)),
-            placed("WoodsBlock", "Objects/woods_block", (12, 0, 20.5))]
+            placed("Box", "Objects/box", (-12, 0.9, 20.5)),
+            placed("WoodsBlock", "Objects/woods_block", (12, 1, 20.5))]
     for i, (x, z) in enumerate(((0, 10), (0, 14), (-4, 22), (4, 38), (-20, 33), (0, 48))):
         objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
     return objs

@@ -136,23 +136,24 @@ def guns():
 
 
 def blocks():
-    # Stages are the outer layers: chipped away at 70 and 30 life points.
+    # Stages are the outer layers: chipped away at 70 and 30 life points. A
+    # block's origin is its top, where its damage numbers start to rise.
     def staged(key, field, colors):
         ids = ["stage0", "stage1"]
-        parts = [part("Core", (0, 0.5, 0), (0.7, 0.7, 0.7), colors[2])]
-        parts += [dict(part(f"Stage{i}", (0, 0.5, 0), (0.85 + 0.07 * (1 - i), 0.85 + 0.07 * (1 - i),
+        parts = [part("Core", (0, -0.5, 0), (0.7, 0.7, 0.7), colors[2])]
+        parts += [dict(part(f"Stage{i}", (0, -0.5, 0), (0.85 + 0.07 * (1 - i), 0.85 + 0.07 * (1 - i),
                                                           0.85 + 0.07 * (1 - i)), colors[i]), id=ids[i])
                   for i in range(2)]
         item_template(key, key, parts, [("r", 8, 8, 56, 56, colors[0]), ("r", 8, 22, 56, 26, colors[1]),
                                         ("r", 8, 40, 56, 44, colors[1])],
-                      count=0, trigger=False, size=(1, 1, 1), center=(0, 0.5, 0),
+                      count=0, trigger=False, size=(1, 1, 1), center=(0, -0.5, 0),
                       extra={field: [{"ref": i} for i in ids]})
     staged("woods_block", "woods", ("#b07a36", "#8a5a2b", "#6a4420"))
     staged("bricks_block", "bricks", ("#b3372f", "#8c2a24", "#6a201b"))
-    item_template("box", "box", [part("Crate", (0, 0.45, 0), (0.9, 0.9, 0.9), "#c08a4a"),
-                                 part("Slat", (0, 0.45, -0.46), (0.9, 0.15, 0.04), "#8a5a2b")],
+    item_template("box", "box", [part("Crate", (0, -0.45, 0), (0.9, 0.9, 0.9), "#c08a4a"),
+                                 part("Slat", (0, -0.45, -0.46), (0.9, 0.15, 0.04), "#8a5a2b")],
                   [("r", 8, 8, 56, 56, "#c08a4a"), ("r", 8, 28, 56, 36, "#8a5a2b")],
-                  count=0, trigger=False, size=(0.9, 0.9, 0.9), center=(0, 0.45, 0))
+                  count=0, trigger=False, size=(0.9, 0.9, 0.9), center=(0, -0.45, 0))
 
 
 def door_and_lock():
@@ -227,7 +228,7 @@ def belt_and_window():
     window = canvas("BackPack", 25, [{"type": "BackPack", "fields": {
         "_Content": {"ref": "content"}, "_ImageSelect": {"ref": "select"}, "_ButtonSelect": {"ref": "use"}}}], [
         ui("Shade", [stretch(), image("#00000080")]),
-        ui("Panel", [rect(size=(1000, 560)), image(PANEL)], [
+        ui("Panel", [rect(size=(1000, 560)), image("#141a24")], [
             # No table holds "backpack": the bag picture titles the window.
             ui("Title", [rect((0.5, 1), (0, -45), (64, 64)), image(WHITE, False, "UI/Items/bag")]),
             ui("Content", [rect((0, 0), (30, 30), (-390, -110), anchor_max=(1, 1), pivot=(0, 0)),

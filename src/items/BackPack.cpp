@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/MethodBinding.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/CanvasControll.h"
@@ -24,7 +25,10 @@ BH_METHOD(BackPack, _Close);
 void BackPack::Start() {
   if (bh::Image* img = _ImageSelect.Get()) img->gameObject()->SetActive(false);
   if (bh::GameObject* b = _ButtonSelect.Get()) b->SetActive(false);
-  if (bh::GameObject* root = StaticS::_Canvas.Get()) transform()->SetParent(root->transform(), false);
+  // A window that is its own canvas stays a root, so it draws in front of
+  // every panel; nested canvases would take the host's place in the order.
+  if (!GetComponent<bh::Canvas>())
+    if (bh::GameObject* root = StaticS::_Canvas.Get()) transform()->SetParent(root->transform(), false);
   _ShowBackPack();
 }
 

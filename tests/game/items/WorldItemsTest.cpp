@@ -197,3 +197,33 @@ TEST_F(ItemsTest, OneCopyStandRefusesAnOwnedItemButSellsAtCountZero) {
   stand->_Action();
   EXPECT_EQ(Count("glock_17"), 1);
 }
+
+TEST_F(ItemsTest, DamageNumberRisesTwoUnitsInItsSecond) {
+  GameObject* n = engine->Instantiate("UI3D/text3Ddamage", vec3(3, 1, 3));
+  ASSERT_TRUE(n);
+  Ref<GameObject> ref(n);
+  Seconds(0.5);
+  EXPECT_NEAR(n->transform()->position().y, 2.0f, 0.1f);
+  Seconds(0.6);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(ItemsTest, DropVanishesUnlandedOrSettlesForGood) {
+  auto drop = [&](vec3 at) {
+    GameObject* o = Build({{"name", "Drop"}, {"position", {at.x, at.y, at.z}},
+                           {"components", {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}}}},
+                                           {{"type", "RigidbodyObjectSpawn"}}}}});
+    return Ref<GameObject>(o);
+  };
+  Ref<GameObject> falling = drop(vec3(100, 400, 100));  // nothing below it for 5 s
+  Build({{"name", "Pad"}, {"position", {-10, 0.5f, -10}},
+         {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 1, 4}}}}}}}});
+  Ref<GameObject> landing = drop(vec3(-10, 3, -10));
+  Seconds(5.2);
+  EXPECT_FALSE(falling);
+  ASSERT_TRUE(landing);
+  const float y = landing->transform()->position().y;
+  Seconds(6);
+  ASSERT_TRUE(landing);
+  EXPECT_NEAR(landing->transform()->position().y, y, 0.01f);
+}
