@@ -25,6 +25,7 @@ GENERATORS = [
     "gen_sounds.py",
     "gen_ad_icons.py",
     "gen_hunt_scenes.py",
+    "gen_skins_shop.py",
 ]
 
 
