@@ -129,7 +129,7 @@ def gift_popup():
         ui("RawImage", [stretch(8), image(WHITE, False)], oid="raw"),
         ui("Star", [rect((0.5, 1), (0, -70), (90, 90)), image(GOLD, False, "UI/Hunt/star")]),
         ui("GiftFrame", [rect((0.5, 0.5), (0, 10), (300, 300)), image(SHADE, False)], [
-            ui("ImageGift", [stretch(6), image(WHITE, False)], oid="gift")]),
+            ui("GiftPicture", [stretch(6), image(WHITE, False)], oid="gift")]),
         button("ButtonClose", rect((0.5, 0), (0, 70), (300, 86)), PLAY, "root", "ImageGift._Close", "Close", 36,
                tid=26),
     ])

@@ -6,6 +6,7 @@
 #include "messages/Message3D.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "state/FFunc.h"
 #include "state/LoadSaveClass.h"
@@ -55,7 +56,22 @@ void StaticS::Start() {
   PersonalTasks::Initializate();
   _BackPack.clear();
   _SkinDictionary.clear();
+  SPlayerPrefs::_Setup();
+  const bool fresh = SPlayerPrefs::settings && !SPlayerPrefs::settings->exists();
   LoadSaveClass::_LoadData();
+  if (fresh) GiveDeveloperCoins(engine().settings());
+}
+
+void StaticS::GiveDeveloperCoins(const bh::Settings& settings) {
+  if (!settings.Has(kDevStartCoins)) return;
+  const nlohmann::json& v = settings.values()[kDevStartCoins];
+  if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kDevStartCoinsMax) {
+    bh::Log::Error(std::string("Setting ") + kDevStartCoins + " = " + v.dump() + " is not a whole number from 0 to " +
+                   std::to_string(kDevStartCoinsMax) + "; ignored");
+    return;
+  }
+  _Money = int32_t(v.get<int64_t>());
+  bh::Log::Info(std::string("Fresh save: ") + std::to_string(_Money) + " coins from " + kDevStartCoins);
 }
 
 bh::GameObject* StaticS::_Message(const std::string& _textTmp, float _timeTmp, const std::string& _path) {

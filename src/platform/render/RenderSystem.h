@@ -40,6 +40,7 @@ class RenderSystem : public EngineSystem {
   // Called after every camera has drawn while `owner` lives; returns an id.
   int AddAfterRenderListener(Component* owner, std::function<void(Camera&)> fn);
   void RemoveAfterRenderListener(int id);
+  std::size_t afterRenderListenerCount() const { return listeners_.size(); }
 
   bool hasGl() const { return gl_ != nullptr; }
   int lastDrawCalls() const;
