@@ -130,7 +130,7 @@ def gift_popup():
         ui("Star", [rect((0.5, 1), (0, -70), (90, 90)), image(GOLD, False, "UI/Hunt/star")]),
         ui("GiftFrame", [rect((0.5, 0.5), (0, 10), (300, 300)), image(SHADE, False)], [
             ui("GiftPicture", [stretch(6), image(WHITE, False)], oid="gift")]),
-        button("ButtonClose", rect((0.5, 0), (0, 70), (300, 86)), PLAY, "root", "ImageGift._Close", "Close", 36,
+        button("ButtonGiftClose", rect((0.5, 0), (0, 70), (300, 86)), PLAY, "root", "ImageGift._Close", "Close", 36,
                tid=26),
     ])
     root = canvas("ImageGift", 45, [{"type": "ImageGift", "fields": {

@@ -130,6 +130,8 @@ PanelSkinItem* SkinsShop::AddEntry(const std::string& materialName) {
   item->_Material = _loadMaterial(item->_PrefabMaterialPath);
   item->_SkinData = _GetSkinData(materialName);
   item->_SkinsShop = this;
+  // One name each, so scripts and testers can tap a skin by name.
+  go->SetName("Skin" + materialName);
   if (item->_SkinData && item->_Text) item->_Text->text = std::to_string(item->_SkinData->moneyToUnlock);
   _SkinItems.emplace_back(item);
   for (const SkinClasses& s : StaticS::_SkinDictionary) {

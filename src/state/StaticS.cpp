@@ -65,12 +65,14 @@ void StaticS::Start() {
 void StaticS::GiveDeveloperCoins(const bh::Settings& settings) {
   if (!settings.Has(kDevStartCoins)) return;
   const nlohmann::json& v = settings.values()[kDevStartCoins];
-  if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kDevStartCoinsMax) {
+  // --set gives numbers as floating point: a whole number is what counts.
+  const double n = v.is_number() ? v.get<double>() : -1;
+  if (n < 0 || n > double(kDevStartCoinsMax) || n != double(int64_t(n))) {
     bh::Log::Error(std::string("Setting ") + kDevStartCoins + " = " + v.dump() + " is not a whole number from 0 to " +
                    std::to_string(kDevStartCoinsMax) + "; ignored");
     return;
   }
-  _Money = int32_t(v.get<int64_t>());
+  _Money = int32_t(n);
   bh::Log::Info(std::string("Fresh save: ") + std::to_string(_Money) + " coins from " + kDevStartCoins);
 }
 

@@ -285,11 +285,13 @@ TEST_F(ShopTest, AZoneOpensOneShopWithItsSlotsAndAnotherAfterClosing) {
   walkIn(0);
   walkIn(20);
   EXPECT_EQ(CountOf("PanelSkins"), 1);
+  Ref<SkinsShop> first(shop);
   shop->_Close();
   walkIn(0);
+  EXPECT_FALSE(first);
   walkIn(20);
   EXPECT_EQ(CountOf("PanelSkins"), 1);
-  EXPECT_NE(engine->Find("PanelSkins")->GetComponent<SkinsShop>(), shop);
+  EXPECT_FALSE(engine->Find("PanelSkins")->GetComponent<SkinsShop>()->closed());
 }
 
 }  // namespace
