@@ -242,7 +242,7 @@ def shop_zone(at):
              box("ShopPostL", (-1.4, 1.5, 1.9), (0.2, 3, 0.2), "#f2efe6", collider=False),
              box("ShopPostR", (1.4, 1.5, 1.9), (0.2, 3, 0.2), "#f2efe6", collider=False),
              box("ShopRoof", (0, 3.05, 1.6), (3.4, 0.2, 1.4), "#d22b2b", collider=False),
-             {"name": "ShopSign", "position": [0, 2.3, 1.55], "rotation": [0, 180, 0], "scale": [0.9, 0.9, 0.9],
+             {"name": "ShopSign", "position": [0, 2.3, 1.55], "scale": [0.9, 0.9, 0.9],
               "components": [{"type": "MeshRenderer", "fields": {"mesh": "quad", "materials": [
                   {"color": "#ffffff", "texture": "UI/Hunt/shirt", "transparent": True, "unlit": True}]}}]}]
     zone = trigger("ShopZone", (x, 1.2, z), (3, 2.4, 3), [{"type": "ShopTrigger", "fields": {

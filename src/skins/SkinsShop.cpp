@@ -280,7 +280,7 @@ void SkinsShop::_BuySkin() {
       item->_SkinData->stateUnlock = true;
       item->ShowOwned();
       if (item->_Text) item->_Text->SetEnabled(true);  // the price stays readable after buying
-      ShowButton(true);
+      Select(*item, true);  // use button instead of buy, and the description of an owned skin
       MarkOwned(_SelectHero);
       LoadSaveClass::_SaveData();
       std::shared_ptr<bh::Sprite> picture = item->_Image ? item->_Image->sprite : nullptr;
