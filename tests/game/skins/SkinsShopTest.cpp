@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "flow/MainController.h"
 
 namespace bh::test {
 namespace {
@@ -292,6 +293,31 @@ TEST_F(ShopTest, AZoneOpensOneShopWithItsSlotsAndAnotherAfterClosing) {
   walkIn(20);
   EXPECT_EQ(CountOf("PanelSkins"), 1);
   EXPECT_FALSE(engine->Find("PanelSkins")->GetComponent<SkinsShop>()->closed());
+}
+
+}  // namespace
+}  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+TEST_F(ShopTest, TheMenuOpensOneWholeCharacterShop) {
+  ASSERT_TRUE(engine->LoadSceneNow("Main"));
+  Frames(2);
+  auto* menu = engine->FindObjectOfType<MainController>(true);
+  ASSERT_TRUE(menu);
+  menu->_Shop();
+  menu->_Shop();
+  Frames(2);
+  ASSERT_EQ(CountOf("PanelSkins"), 1);
+  SkinsShop* shop = engine->Find("PanelSkins")->GetComponent<SkinsShop>();
+  EXPECT_TRUE(shop->_SetupFull);
+  EXPECT_FALSE(shop->_SetupBody || shop->_SetupLegs);
+  shop->_Close();
+  Frames(1);
+  menu->_Shop();
+  Frames(1);
+  EXPECT_EQ(CountOf("PanelSkins"), 1);
 }
 
 }  // namespace
