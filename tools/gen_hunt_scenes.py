@@ -230,7 +230,26 @@ def lobby_scene():
                  "rotation": [0, 225, 0]})
     objs.append(box("Sign", (0, 1.6, 11.6), (8, 1.6, 0.2), "#3f88c5", collider=False))
     objs += lobby_items()
+    objs.append(shop_zone((-6, 0, 6)))
     write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
+
+
+def shop_zone(at):
+    """The skins shop's corner: a blue pad under a kiosk with a shirt sign;
+    stepping on the pad opens the shop."""
+    x, y, z = at
+    kiosk = [box("ShopPad", (0, 0.03, 0), (3, 0.06, 3), "#2f6fb5", collider=False),
+             box("ShopCounter", (0, 0.5, 1.9), (3, 1, 0.6), "#ffc83d"),
+             box("ShopPostL", (-1.4, 1.5, 1.9), (0.2, 3, 0.2), "#f2efe6", collider=False),
+             box("ShopPostR", (1.4, 1.5, 1.9), (0.2, 3, 0.2), "#f2efe6", collider=False),
+             box("ShopRoof", (0, 3.05, 1.6), (3.4, 0.2, 1.4), "#d22b2b", collider=False),
+             {"name": "ShopSign", "position": [0, 2.3, 1.55], "scale": [0.9, 0.9, 0.9],
+              "components": [{"type": "MeshRenderer", "fields": {"mesh": "quad", "materials": [
+                  {"color": "#ffffff", "texture": "UI/Hunt/shirt", "transparent": True, "unlit": True}]}}]}]
+    zone = trigger("ShopZone", (x, 1.2, z), (3, 2.4, 3), [{"type": "ShopTrigger", "fields": {
+        "_path": "Skins/Players/", "_SetupFull": True, "_SetupBody": False, "_SetupLegs": False}}])
+    zone["children"] = [dict(k, position=[k["position"][0], k["position"][1] - 1.2, k["position"][2]]) for k in kiosk]
+    return zone
 
 
 # The hunt's level, laid out along +z so the way to the exit is straight:

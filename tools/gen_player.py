@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the player's content: the model Models/Player (the blocky character
-with texture-atlas UVs), the four skins Skins/Players/0..3 (atlas texture,
-material and template with the skin's stats), the head-hiding material, and
+with texture-atlas UVs), the skins Skins/Players/0..7 (atlas texture,
+material and template with the skin's stats; each its own colours and a hat
+or a mask), the head-hiding material Skins/HideHead (outside the skins folder,
+which the shop lists), and
 the footstep and punch sounds with their templates, and the sprites of the
 controls layer and the life-lost window. Run from anywhere:
     python3 tools/gen_player.py
@@ -122,9 +124,24 @@ def paint_skin(look):
     mask = look.get("mask")
     hair_rows = look.get("hair_rows", 4)
 
+    hat = look.get("hat")
+    band = look.get("eyeband")
+
+    def hat_px(y):
+        """The hat over the top rows (a band of another colour at its rim), else None."""
+        if not hat or y >= hat["rows"]:
+            return None
+        return noisy(hexrgb(hat["band"] if y == hat["rows"] - 1 else hat["color"]), rnd)
+
     def face(x, y):
+        if hat_px(y):
+            return hat_px(y)
         if y < hair_rows:
             return noisy(hair, rnd)
+        if band and 5 <= y <= 8 and not (y in (6, 7) and x in (4, 5, 10, 11)):
+            return noisy(hexrgb(band), rnd)
+        if look.get("patch") and 5 <= y <= 8 and 9 <= x <= 12:
+            return hexrgb("#101010")
         if mask and y >= 8:
             return noisy(hexrgb(mask), rnd)
         if y in (6, 7) and x in (4, 5, 10, 11):
@@ -136,9 +153,12 @@ def paint_skin(look):
         return noisy(skin, rnd, 0.03)
 
     a.cell("head", 0, "front", face)
-    a.cell("head", 0, "back", lambda x, y: noisy(hair, rnd) if y < 12 or mask is None and y < 13 else noisy(skin, rnd, 0.03))
-    a.cell("head", 0, "side", lambda x, y: noisy(hair, rnd) if y < hair_rows or (x > 10 and y < 12) else noisy(skin, rnd, 0.03))
-    a.cell("head", 0, "cap", lambda x, y: noisy(hair, rnd))
+    a.cell("head", 0, "back", lambda x, y: hat_px(y) or (noisy(hair, rnd) if y < 12 or mask is None and y < 13
+                                                        else noisy(skin, rnd, 0.03)))
+    a.cell("head", 0, "side", lambda x, y: hat_px(y) or (
+        noisy(hexrgb(band), rnd) if band and 5 <= y <= 8 else
+        noisy(hair, rnd) if y < hair_rows or (x > 10 and y < 12) else noisy(skin, rnd, 0.03)))
+    a.cell("head", 0, "cap", lambda x, y: noisy(hexrgb(hat["color"]), rnd) if hat else noisy(hair, rnd))
     nose = hexrgb(mask) if mask else shade(skin, 0.9)
     for f in FACE_COLUMNS:
         a.cell("head", 1, f, lambda x, y: nose)
@@ -193,11 +213,13 @@ def bolt(x, y):
 SKINS = [
     {"name": "Classic", "desc": "A trusty explorer.", "lifes": 3, "speed": 4.0, "power": 10, "cool": 4.0, "jump": 1.5,
      "price": 0, "seed": 1, "skin": "#f0c8a0", "hair": "#5a3a1e", "eyes": "#1e2a44", "shirt": "#e8602c", "trim": "#b8431a",
-     "emblem": "#ffe36b", "emblem_shape": star, "pants": "#2f4e8e", "shoes": "#3a2a20", "belt": "#4a3020", "buckle": "#d8b040"},
+     "emblem": "#ffe36b", "emblem_shape": star, "pants": "#2f4e8e", "shoes": "#3a2a20", "belt": "#4a3020", "buckle": "#d8b040",
+     "hat": {"color": "#d22b2b", "band": "#ffffff", "rows": 4}},
     {"name": "Ranger", "desc": "Quick on forest paths.", "lifes": 3, "speed": 4.6, "power": 12, "cool": 3.5, "jump": 1.6,
      "price": 150, "seed": 2, "skin": "#d9a577", "hair": "#2e6b2f", "hair_rows": 5, "eyes": "#2b1a10", "shirt": "#3f8f3a",
      "trim": "#2a5e27", "emblem": "#c9e86b", "emblem_shape": leaf, "pants": "#8a7a52", "shoes": "#4a3a22",
-     "belt": "#5e4a2a", "buckle": "#b0b0a0"},
+     "belt": "#5e4a2a", "buckle": "#b0b0a0",
+     "hat": {"color": "#7a5a2a", "band": "#2e6b2f", "rows": 5}},
     {"name": "Ninja", "desc": "Silent and hard to catch.", "lifes": 4, "speed": 5.0, "power": 15, "cool": 3.0, "jump": 1.8,
      "price": 300, "seed": 3, "skin": "#e0b48a", "hair": "#1c1c22", "hair_rows": 5, "mask": "#1c1c22", "eyes": "#f2f2f2",
      "shirt": "#26262e", "trim": "#c0262c", "emblem": "#c0262c", "emblem_shape": ring, "pants": "#26262e",
@@ -206,6 +228,24 @@ SKINS = [
      "price": 500, "seed": 4, "skin": "#a8b2bc", "hair": "#7d8894", "hair_rows": 2, "eyes": "#5ff2ff", "visor": "#2ad8f0",
      "shirt": "#8c98a6", "trim": "#5c6672", "emblem": "#ffb020", "emblem_shape": bolt, "pants": "#6e7884",
      "shoes": "#3c444e", "belt": "#3c444e", "buckle": "#ffb020", "hands": "#5c6672", "bare_neck": False},
+    # Cheap ones first, then the knight nobody can afford at the start.
+    {"name": "Chef", "desc": "Smells of fresh bread.", "lifes": 3, "speed": 4.2, "power": 9, "cool": 4.0, "jump": 1.5,
+     "price": 40, "seed": 5, "skin": "#f3cfae", "hair": "#8a5a32", "eyes": "#2a1a10", "shirt": "#f4f4f0",
+     "trim": "#c8c8c0", "emblem": "#d22b2b", "emblem_shape": ring, "pants": "#2a2a2a", "shoes": "#101010",
+     "belt": "#d22b2b", "buckle": "#f4f4f0", "hat": {"color": "#ffffff", "band": "#d0d0d0", "rows": 6}},
+    {"name": "Pirate", "desc": "Never lost at sea.", "lifes": 4, "speed": 4.0, "power": 13, "cool": 3.8, "jump": 1.4,
+     "price": 60, "seed": 6, "skin": "#d7a070", "hair": "#2a1a0e", "eyes": "#101010", "shirt": "#7a1620",
+     "trim": "#e8d8a0", "emblem": "#f0f0f0", "emblem_shape": star, "pants": "#3a2a1a", "shoes": "#1a120a",
+     "belt": "#1a120a", "buckle": "#e0b030", "patch": True, "hat": {"color": "#141414", "band": "#e0b030", "rows": 5}},
+    {"name": "Bandit", "desc": "Here for the coins.", "lifes": 3, "speed": 4.8, "power": 11, "cool": 3.6, "jump": 1.7,
+     "price": 90, "seed": 7, "skin": "#e6b88e", "hair": "#3a2a1a", "eyes": "#ffffff", "shirt": "#e8c030",
+     "trim": "#8a6a10", "emblem": "#3a2a1a", "emblem_shape": bolt, "pants": "#4a5a6a", "shoes": "#2a2a2a",
+     "belt": "#2a2a2a", "buckle": "#c0c0c0", "eyeband": "#141418"},
+    {"name": "Knight", "desc": "Armour from head to toe.", "lifes": 7, "speed": 3.6, "power": 30, "cool": 2.0,
+     "jump": 1.3, "price": 2000, "seed": 8, "skin": "#c8ccd4", "hair": "#9aa0aa", "hair_rows": 3, "eyes": "#141418",
+     "eyeband": "#8a909a", "shirt": "#b8bec8", "trim": "#d8b040", "emblem": "#2f5fbf", "emblem_shape": ring,
+     "pants": "#8a909a", "shoes": "#5a606a", "belt": "#5a606a", "buckle": "#d8b040", "hands": "#8a909a",
+     "bare_neck": False, "hat": {"color": "#aeb4be", "band": "#d8b040", "rows": 4}},
 ]
 
 
@@ -225,7 +265,8 @@ def skins():
                 "nameSkin": look["name"], "description": look["desc"], "lifes": look["lifes"], "speed": look["speed"],
                 "power": look["power"], "coolDown": look["cool"], "jumpHeight": look["jump"],
                 "moneyToUnlock": look["price"], "stateUnlock": look["price"] == 0}}]})
-    write_json(os.path.join(folder, "HideHead.mat.json"), {"color": "#00000000", "transparent": True, "unlit": True})
+    # Beside the folder, not in it: the shop lists every material in Skins/Players.
+    write_json(os.path.join(RES, "Skins", "HideHead.mat.json"), {"color": "#00000000", "transparent": True, "unlit": True})
     print("wrote", folder)
 
 

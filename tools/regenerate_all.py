@@ -26,6 +26,7 @@ GENERATORS = [
     "gen_ad_icons.py",
     "gen_items.py",
     "gen_hunt_scenes.py",
+    "gen_skins_shop.py",
 ]
 
 

@@ -40,6 +40,8 @@ void PlayerUpgrades::ReloadUpgrades(const std::any&) {
   _Speed = skin->speed;
   _CoolDown = skin->coolDown;
   StaticS::_Lifes = skin->lifes;
+  bh::Log::Info("Skin stats of " + MySkin::_PrefabPlayer + ": lives " + std::to_string(_Lifes) + ", speed " +
+                std::to_string(_Speed));
   StartCoroutine(AnnounceLifes());
 }
 

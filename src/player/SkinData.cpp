@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 
 BH_COMPONENT(SkinData) {
@@ -15,6 +16,16 @@ BH_COMPONENT(SkinData) {
       .Field("moneyToUnlock", &SkinData::moneyToUnlock)
       .Field("stateUnlock", &SkinData::stateUnlock);
 }
+
+namespace {
+
+bool IsNumberField(const std::string& name) {
+  for (const char* n : {"lifes", "speed", "power", "coolDown", "jumpHeight", "moneyToUnlock"})
+    if (name == n) return true;
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SkinData> SkinData::Load(bh::Resources& resources, const std::string& path) {
   auto prefab = resources.Load<bh::Prefab>(path);
@@ -30,10 +41,16 @@ std::unique_ptr<SkinData> SkinData::Load(bh::Resources& resources, const std::st
     for (const auto& [name, value] : c["fields"].items()) {
       const auto* setter = info ? info->FindField(name) : nullptr;
       if (!setter) continue;
+      // A price or stat that is not a number, or is negative, makes the whole record unusable.
+      if (IsNumberField(name) && (!value.is_number() || value.get<double>() < 0)) {
+        bh::Log::Error(path + ": SkinData." + name + " = " + value.dump() + " is refused (not a number, or negative)");
+        return nullptr;
+      }
       try {
         (*setter)(*record, value, ctx);
       } catch (const std::exception& e) {
-        ctx.Error("SkinData." + name + ": " + e.what());
+        bh::Log::Error(path + ": SkinData." + name + ": " + e.what());
+        return nullptr;
       }
     }
     return record;

@@ -64,7 +64,24 @@ void StaticS::Start() {
   PersonalTasks::Initializate();
   _BackPack.clear();
   _SkinDictionary.clear();
+  SPlayerPrefs::_Setup();
+  const bool fresh = SPlayerPrefs::settings && !SPlayerPrefs::settings->exists();
   LoadSaveClass::_LoadData();
+  if (fresh) GiveDeveloperCoins(engine().settings());
+}
+
+void StaticS::GiveDeveloperCoins(const bh::Settings& settings) {
+  if (!settings.Has(kDevStartCoins)) return;
+  const nlohmann::json& v = settings.values()[kDevStartCoins];
+  // --set gives numbers as floating point: a whole number is what counts.
+  const double n = v.is_number() ? v.get<double>() : -1;
+  if (n < 0 || n > double(kDevStartCoinsMax) || n != double(int64_t(n))) {
+    bh::Log::Error(std::string("Setting ") + kDevStartCoins + " = " + v.dump() + " is not a whole number from 0 to " +
+                   std::to_string(kDevStartCoinsMax) + "; ignored");
+    return;
+  }
+  _Money = int32_t(n);
+  bh::Log::Info(std::string("Fresh save: ") + std::to_string(_Money) + " coins from " + kDevStartCoins);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Settings.h"
 #include "state/BackPacks.h"
 #include "state/SkinClasses.h"
 #include "state/Tasks.h"
@@ -57,6 +58,12 @@ class StaticS : public bh::Component {
 
   // The player's transform (null when there is none); for code below the player's layer.
   static bh::Transform* _PlayerTransform();
+
+  // Developer setting (--set dev_start_coins=N): the coins a fresh save starts
+  // with, so test runs can buy without playing first. Absent in settings.json.
+  static constexpr const char* kDevStartCoins = "dev_start_coins";
+  static constexpr int64_t kDevStartCoinsMax = 1000000;
+  static void GiveDeveloperCoins(const bh::Settings& settings);
 
   void Start() override;
   // Focus and pause are ignored on purpose: nothing is saved on either.

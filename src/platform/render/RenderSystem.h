@@ -43,6 +43,7 @@ class RenderSystem : public EngineSystem {
   // Called after every camera has drawn while `owner` lives; returns an id.
   int AddAfterRenderListener(Component* owner, std::function<void(Camera&)> fn);
   void RemoveAfterRenderListener(int id);
+  std::size_t afterRenderListenerCount() const { return listeners_.size(); }
 
   // The whole run's quality; changing it rebuilds the shaders on the next frame.
   const RenderQuality& quality() const { return quality_; }

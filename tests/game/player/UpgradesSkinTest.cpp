@@ -90,7 +90,7 @@ TEST_F(UpgradesTest, ReloadKeepsTheBoostAndRefillsLivesAnnouncingLater) {
 TEST_F(UpgradesTest, SkinWithoutRecordLeavesStatsAlone) {
   PlayerUpgrades* u = Upgrades();
   StaticS::_Lifes = 2;
-  MySkin::_PrefabPlayer = "Skins/Players/HideHead";  // a material, no template
+  MySkin::_PrefabPlayer = "Skins/HideHead";  // a material, no template
   u->ReloadUpgrades();
   EXPECT_EQ(StaticS::_Lifes, 2);
   EXPECT_FLOAT_EQ(u->_Jump, 1.5f);
@@ -125,13 +125,13 @@ TEST_F(SkinTest, FirstPersonHidesTheHeadAndAChangeKeepsItHidden) {
   StaticS::_Setup_FPS_view = 1;
   Seconds(0.5);
   ASSERT_EQ(MainCameraCollider::_State, 1);
-  EXPECT_EQ(Slots(s), (std::vector<std::string>{"Skins/Players/0", "Skins/Players/0", "Skins/Players/HideHead"}));
+  EXPECT_EQ(Slots(s), (std::vector<std::string>{"Skins/Players/0", "Skins/Players/0", "Skins/HideHead"}));
   EventCounter* other = Count("changeMySkinOther");
   MySkin::_PrefabPlayerLegs = "Skins/Players/1";
   MySkin::_PrefabPlayerBody = "Skins/Players/2";
   MySkin::_PrefabPlayer = "Skins/Players/3";
   EventManager::TriggerEvent("changeMySkin");
-  EXPECT_EQ(Slots(s), (std::vector<std::string>{"Skins/Players/1", "Skins/Players/2", "Skins/Players/HideHead"}));
+  EXPECT_EQ(Slots(s), (std::vector<std::string>{"Skins/Players/1", "Skins/Players/2", "Skins/HideHead"}));
   EXPECT_EQ(other->count, 1);
   EventManager::TriggerEvent("skinShowHead");
   EventManager::TriggerEvent("skinShowHead");

@@ -226,3 +226,32 @@ TEST_F(ProgressRecordTest, SaveAfterLoadReproducesTheStoredTexts) {
 
 }  // namespace
 }  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+TEST_F(ProgressRecordTest, DeveloperStartCoinsGoOnlyToAFreshSaveAndOnlyWhenWhole) {
+  struct Case {
+    nlohmann::json value;
+    bool stored;  // a save file exists already
+    int32_t money;
+  };
+  const Case cases[] = {{300, false, 300}, {300.0, false, 300}, {0, false, 0},     {300, true, 7},
+                        {-1, false, 0},    {1.5, false, 0},     {"lots", false, 0}, {2e9, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.dump() + (c.stored ? " stored" : " fresh"));
+    RestartProcess();
+    std::filesystem::remove(File().path());
+    std::filesystem::remove(File().backupPath());
+    if (c.stored) Store(FullRecord(7));
+    engine->settings().Set(StaticS::kDevStartCoins, c.value);
+    LogCapture log;
+    StartInMatch();
+    EXPECT_EQ(StaticS::_Money, c.money);
+    const bool refused = !c.stored && c.money == 0 && c.value != 0;
+    EXPECT_EQ(log.Contains("dev_start_coins = "), refused);
+  }
+}
+
+}  // namespace
+}  // namespace bh::test
