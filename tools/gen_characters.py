@@ -129,8 +129,8 @@ def dialog(kind, fields, trigger_z=1.6, trigger_size=(3.0, 2.4, 1.6), side=1):
     the player is put on (2 m in front, facing it) and a camera from the side
     that sees both faces."""
     player = [0, 0.05, 2.0]
-    mid = [0, 0.7, 1.0]
-    cam = [side * 3.2, 2.1, 1.0]
+    mid = [0, 0.8, 1.0]
+    cam = [side * 3.8, 2.3, 1.0]
     f = dict(fields, _CameraPosition={"ref": "campoint"}, _PlayerPosition={"ref": "playerpoint"})
     return [
         {"name": "Dialog", "position": [0, trigger_size[1] / 2, trigger_z],

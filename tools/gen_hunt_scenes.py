@@ -274,7 +274,7 @@ def lobby_characters():
 
 def game_characters():
     """A talker in the spawn room who warns of the monster and names the exit."""
-    return [placed("Nolli", "Characters/NolliSay", 3.2, 2.5, 205)]
+    return [placed("Nolli", "Characters/NolliSay", 2.6, 4.6, 200)]
 
 
 def corridor(name, z0, z1):

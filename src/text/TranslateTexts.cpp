@@ -7,7 +7,7 @@ namespace {
 using Texts = TranslateTexts::Texts;
 
 // 3 trader, 4 cube keeper, 5-9 the lobby guide and the player in turn,
-// 10-12 the hunt's talker.
+// 10-12 the hunt's talker (world texts, so in two short rows).
 const Texts kEnglish = {
     "I'm James. Bring coins to my stand: food, keys and weapons!",
     "The thieves ran into the purple room. Catch every one!",
@@ -16,9 +16,9 @@ const Texts kEnglish = {
     "The blue pad where you arrived starts the hunt. Pick how hard!",
     "And the coloured doorways?",
     "Purple: you are the monster. Orange: a monster train hunts you!",
-    "Psst! The blue monster lives in the big hall.",
-    "If it sees you, run and hide behind the pillars!",
-    "The green door at the far end is the way out."};
+    "Psst! The blue monster\nlives in the big hall.",
+    "If it sees you, run and\nhide behind the pillars!",
+    "The green door at the\nfar end is the way out."};
 
 const Texts kRussian = {
     "Я Джеймс. Неси монеты к прилавку: еда, ключи и оружие!",
@@ -28,9 +28,9 @@ const Texts kRussian = {
     "Синяя площадка, где ты появился, начинает охоту. Выбери сложность!",
     "А цветные проходы?",
     "Фиолетовый: монстр — это ты. Оранжевый: за тобой гонится поезд-монстр!",
-    "Тсс! Синий монстр живёт в большом зале.",
-    "Если он тебя увидит, беги и прячься за колоннами!",
-    "Зелёная дверь в конце — это выход."};
+    "Тсс! Синий монстр\nживёт в большом зале.",
+    "Если он тебя увидит, беги\nи прячься за колоннами!",
+    "Зелёная дверь в\nконце — это выход."};
 
 const Texts kGerman = {
     "Ich bin James. Bring Münzen an meinen Stand: Essen, Schlüssel, Waffen!",
@@ -40,9 +40,9 @@ const Texts kGerman = {
     "Die blaue Fläche, auf der du angekommen bist, startet die Jagd. Wähle die Schwierigkeit!",
     "Und die bunten Durchgänge?",
     "Lila: Du bist das Monster. Orange: Ein Monsterzug jagt dich!",
-    "Psst! Das blaue Monster wohnt in der großen Halle.",
-    "Wenn es dich sieht, lauf und versteck dich hinter den Säulen!",
-    "Die grüne Tür am Ende ist der Ausgang."};
+    "Psst! Das blaue Monster\nwohnt in der großen Halle.",
+    "Wenn es dich sieht, lauf und\nversteck dich hinter den Säulen!",
+    "Die grüne Tür am Ende\nist der Ausgang."};
 
 const Texts kFrench = {
     "Je suis James. Apporte des pièces à mon stand : nourriture, clés et armes !",
@@ -52,9 +52,9 @@ const Texts kFrench = {
     "Le socle bleu où tu es arrivé lance la chasse. Choisis la difficulté !",
     "Et les passages colorés ?",
     "Violet : c'est toi le monstre. Orange : un train monstre te poursuit !",
-    "Psst ! Le monstre bleu vit dans la grande salle.",
-    "S'il te voit, cours te cacher derrière les piliers !",
-    "La porte verte au fond, c'est la sortie."};
+    "Psst ! Le monstre bleu\nvit dans la grande salle.",
+    "S'il te voit, cours te cacher\nderrière les piliers !",
+    "La porte verte au\nfond, c'est la sortie."};
 
 const Texts kSpanish = {
     "Soy James. Trae monedas a mi puesto: comida, llaves y armas.",
@@ -64,9 +64,9 @@ const Texts kSpanish = {
     "La plataforma azul donde llegaste inicia la caza. ¡Elige la dificultad!",
     "¿Y los pasillos de colores?",
     "Morado: tú eres el monstruo. Naranja: ¡un tren monstruo te persigue!",
-    "¡Psst! El monstruo azul vive en el gran salón.",
-    "Si te ve, ¡corre y escóndete tras los pilares!",
-    "La puerta verde del fondo es la salida."};
+    "¡Psst! El monstruo azul\nvive en el gran salón.",
+    "Si te ve, ¡corre y\nescóndete tras los pilares!",
+    "La puerta verde del\nfondo es la salida."};
 
 const Texts kPortuguese = {
     "Sou o James. Traga moedas à minha banca: comida, chaves e armas!",
@@ -76,9 +76,9 @@ const Texts kPortuguese = {
     "A plataforma azul onde você chegou começa a caçada. Escolha a dificuldade!",
     "E as passagens coloridas?",
     "Roxa: você é o monstro. Laranja: um trem monstro te persegue!",
-    "Psiu! O monstro azul mora no grande salão.",
-    "Se ele te vir, corra e se esconda atrás das colunas!",
-    "A porta verde no fim é a saída."};
+    "Psiu! O monstro azul\nmora no grande salão.",
+    "Se ele te vir, corra e se\nesconda atrás das colunas!",
+    "A porta verde no\nfim é a saída."};
 
 const Texts kTurkish = {
     "Ben James. Tezgâhıma para getir: yiyecek, anahtar ve silah!",
@@ -88,9 +88,9 @@ const Texts kTurkish = {
     "Geldiğin mavi zemin avı başlatır. Zorluğu seç!",
     "Peki renkli geçitler?",
     "Mor: canavar sensin. Turuncu: canavar bir tren seni kovalıyor!",
-    "Pst! Mavi canavar büyük salonda yaşıyor.",
-    "Seni görürse koş ve sütunların arkasına saklan!",
-    "Sondaki yeşil kapı çıkış."};
+    "Pst! Mavi canavar\nbüyük salonda yaşıyor.",
+    "Seni görürse koş ve\nsütunların arkasına saklan!",
+    "Sondaki yeşil\nkapı çıkış."};
 
 const Texts kJapanese = {
     "ぼくはジェームズ。コインを持って店へ：食べ物、鍵、武器があるよ！",
@@ -100,9 +100,9 @@ const Texts kJapanese = {
     "最初に立っていた青い床で狩りが始まる。難易度を選んで！",
     "色のついた通路は？",
     "紫：きみがモンスター。オレンジ：モンスター列車が追ってくる！",
-    "しっ！青いモンスターは大広間にいる。",
-    "見つかったら、走って柱のうしろに隠れて！",
-    "奥の緑のドアが出口だよ。"};
+    "しっ！青いモンスターは\n大広間にいる。",
+    "見つかったら、\n走って柱のうしろに隠れて！",
+    "奥の緑のドアが\n出口だよ。"};
 
 const Texts kKorean = {
     "난 제임스야. 코인을 가져와: 음식, 열쇠, 무기가 있어!",
@@ -112,9 +112,9 @@ const Texts kKorean = {
     "처음 도착한 파란 바닥에서 사냥이 시작돼. 난이도를 골라!",
     "색깔 있는 통로는?",
     "보라색: 네가 괴물이야. 주황색: 괴물 기차가 널 쫓아와!",
-    "쉿! 파란 괴물은 큰 홀에 살아.",
-    "괴물이 널 보면 뛰어서 기둥 뒤에 숨어!",
-    "끝에 있는 초록 문이 출구야."};
+    "쉿! 파란 괴물은\n큰 홀에 살아.",
+    "괴물이 널 보면 뛰어서\n기둥 뒤에 숨어!",
+    "끝에 있는 초록\n문이 출구야."};
 
 const Texts kChinese = {
     "我是詹姆斯。帶硬幣來我的攤位：食物、鑰匙和武器！",
@@ -124,9 +124,9 @@ const Texts kChinese = {
     "你抵達的藍色平台會開始狩獵。選擇難度吧！",
     "那些彩色的通道呢？",
     "紫色：你就是怪物。橙色：怪物火車會追你！",
-    "噓！藍色怪物住在大廳裡。",
-    "如果它看到你，快跑，躲到柱子後面！",
-    "盡頭的綠色門就是出口。"};
+    "噓！藍色怪物\n住在大廳裡。",
+    "如果它看到你，\n快跑，躲到柱子後面！",
+    "盡頭的綠色門\n就是出口。"};
 
 const Texts kArabic = {
     "أنا جيمس. أحضر العملات إلى كشكي: طعام ومفاتيح وأسلحة!",
@@ -136,9 +136,9 @@ const Texts kArabic = {
     "المنصة الزرقاء حيث وصلت تبدأ الصيد. اختر الصعوبة!",
     "وماذا عن الممرات الملونة؟",
     "البنفسجي: أنت الوحش. البرتقالي: قطار وحش يطاردك!",
-    "صه! الوحش الأزرق يعيش في القاعة الكبيرة.",
-    "إذا رآك، اركض واختبئ خلف الأعمدة!",
-    "الباب الأخضر في النهاية هو المخرج."};
+    "صه! الوحش الأزرق يعيش\nفي القاعة الكبيرة.",
+    "إذا رآك، اركض\nواختبئ خلف الأعمدة!",
+    "الباب الأخضر في\nالنهاية هو المخرج."};
 
 }  // namespace
 

@@ -177,7 +177,7 @@ TEST_F(NolliSayTest, LinesInTheTableLanguage) {
   Ref<NolliSay> n = Talker({10, 500}, 0);
   Frames(1);
   Frames(2);
-  EXPECT_EQ(Texts(), std::vector<std::string>{"しっ！青いモンスターは大広間にいる。"});
+  EXPECT_EQ(Texts(), std::vector<std::string>{"しっ！青いモンスターは\n大広間にいる。"});
   Seconds(4.1);
   EXPECT_TRUE(Texts().empty()) << "a line outside the table shows nothing";
   EXPECT_EQ(std::count_if(log.begin(), log.end(),
