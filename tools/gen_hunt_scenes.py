@@ -231,6 +231,7 @@ def lobby_scene():
     objs.append(box("Sign", (0, 1.6, 11.6), (8, 1.6, 0.2), "#3f88c5", collider=False))
     objs += lobby_items()
     objs.append(shop_zone((-6, 0, 6)))
+    objs += lobby_characters()
     write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
 
 
@@ -273,6 +274,23 @@ WALL = "#d9c6a5"
 WALL_DARK = "#b98b5e"
 SIDE_WALL = "#cdb38c"
 DOOR = "#5b3f2c"
+
+
+def lobby_characters():
+    """The guide just past the difficulty pad, facing the arriving player; the
+    trader by the lobby's west side; the cube keeper beside the way to the
+    monster room; idlers chatting by the sign and near the chest."""
+    return [placed("Guide", "Characters/Guide", (0, 0, 2.5), 180),
+            placed("TraderJames", "Characters/TraderJames", (-9, 0, 7), 90),
+            placed("Noobasik", "Characters/Noobasik", (9, 0, 3.2), 180),
+            placed("Idler0", "Characters/Idler0", (-1.6, 0, 9.6), 150),
+            placed("Idler1", "Characters/Idler1", (1.4, 0, 9.4), 215),
+            placed("Idler2", "Characters/Idler0", (8.5, 0, 9), 200)]
+
+
+def game_characters():
+    """A talker in the spawn room who warns of the monster and names the exit."""
+    return [placed("Nolli", "Characters/NolliSay", (2.6, 0, 4.6), 200)]
 
 
 def corridor(name, z0, z1):
@@ -328,17 +346,11 @@ def game_scene():
     # corridor, not the moment the level starts.
     objs.append({"name": "BlueMonster", "prefab": "Bots/Enemy/BlueMonster", "position": [6, 0, 38],
                  "rotation": [0, 197, 0]})
+    objs += game_characters()
     # The monster's arms reach 0.77 from its middle: paths keep that far from
     # walls and pillars so they never pass through them at corners.
     write("scenes/Game.scene.json", {"settings": settings((22, 70), PLAYER_SKY, GAME_AMBIENT, agent_radius=0.8),
                                      "objects": objs})
-
-
-def placed(name, prefab, pos, yaw=0):
-    o = {"name": name, "prefab": prefab, "position": list(pos)}
-    if yaw:
-        o["rotation"] = [0, yaw, 0]
-    return o
 
 
 def lobby_items():

@@ -18,10 +18,12 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.normpath(os.path.join(HERE, "..", "resources"))
 
-# Models first: the player reuses the character's skeleton and clips.
+# Models first: the player reuses the character's skeleton and clips, and the
+# talking characters the player's model and atlas painter.
 GENERATORS = [
     "gen_models.py",
     "gen_player.py",
+    "gen_characters.py",
     "gen_sounds.py",
     "gen_ad_icons.py",
     "gen_items.py",

@@ -143,6 +143,14 @@ def canvas(name, order, comps=(), children=(), oid="root"):
 
 # ---------------------------------------------------------------- world pieces
 
+def placed(name, prefab, pos, yaw=0):
+    """An instance of a template at a position, turned yaw degrees about y."""
+    o = {"name": name, "prefab": prefab, "position": list(pos)}
+    if yaw:
+        o["rotation"] = [0, yaw, 0]
+    return o
+
+
 def box(name, pos, size, color, collider=True, walkable=True, children=()):
     o = {"name": name, "position": list(pos),
          "components": [],

@@ -4,9 +4,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "state/IDialogFreeze.h"
 
 // The controls layer of a match and the desktop pointer policy.
-class CanvasControll : public bh::Component {
+class CanvasControll : public bh::Component, public IDialogFreeze {
  public:
   static inline bh::Ref<CanvasControll> instance;
   bh::Ref<bh::GameObject> _buttonJump;
@@ -21,6 +22,8 @@ class CanvasControll : public bh::Component {
   void OnDestroy() override;
 
   void _Hide();
+  // Hidden while a dialog runs.
+  void _DialogFreeze(bool frozen) override { frozen ? _Hide() : _Show(); }
   void _Show();
   void _HideJump();
   void _ShowJump();

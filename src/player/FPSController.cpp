@@ -277,6 +277,19 @@ void FPSController::_SetPosition(vec3 _positionTmp) {
   if (cc) cc->SetEnabled(true);
 }
 
+void FPSController::_DialogFreeze(bool frozen) {
+  _Looking = !frozen;
+  if (bh::CharacterController* cc = m_CharacterController.Get()) cc->SetEnabled(!frozen);
+}
+
+void FPSController::_DialogPlace(vec3 position, bh::quat rotation) {
+  transform()->SetPosition(position);
+  transform()->SetRotation(rotation);
+  // Looking blends the body toward this yaw: keep it where the dialog turned it.
+  vec3 f = transform()->forward();
+  bodyRotationX = glm::degrees(std::atan2(f.x, f.z));
+}
+
 bool FPSController::HoldsSomething() const {
   const valueWeapon* w = _valueWeapon.Get();
   const valueTool* t = _valueTool.Get();

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/FixedJoystick.h"
 #include "platform/ui/FloatingJoystick.h"
+#include "state/IDialogFreeze.h"
 
 class PlayerUpgrades;
 class SpawnPlayer;
@@ -19,7 +20,7 @@ class valueWeapon;
 
 // Moves and turns the player from keys and mouse or the two sticks, with a
 // constant-speed fall and jump, carrier riding and a fall catch.
-class FPSController : public bh::Component {
+class FPSController : public bh::Component, public IDialogFreeze {
  public:
   bh::Ref<bh::GameObject> _pointWeapon;
   bh::Ref<bh::Camera> _cameraR;
@@ -58,6 +59,9 @@ class FPSController : public bh::Component {
 
   void _SetSpawn();
   void _SetPosition(bh::vec3 _positionTmp);
+  // A dialog holds the player: no looking, no collider; then lets go.
+  void _DialogFreeze(bool frozen) override;
+  void _DialogPlace(bh::vec3 position, bh::quat rotation) override;
   void MoveWASDreset();
   void SetAnimate(const std::string& AnimT);
 

@@ -50,6 +50,13 @@ void MainCameraCollider::_SetCameraFirstLock() {
   StartCoroutine(MoveFirst());
 }
 
+void MainCameraCollider::_DialogFreeze(bool frozen) {
+  StopAllCoroutines();
+  _ProcessFirst = _Process3D = false;
+  SetEnabled(!frozen);
+  if (!frozen) StartCoroutine(StartSequence());
+}
+
 void MainCameraCollider::Update() {
   if (!_startScript || !_Camera3Dvalue) return;
   if (StaticS::_Setup_FPS_view == 1) {

@@ -4,11 +4,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/SphereCollider.h"
+#include "state/IDialogFreeze.h"
 
 // Moves the view camera between the third-person spot behind the head and the
 // first-person spot at eye height, following the view setting and a trigger
 // probe around the camera; locked in first person on desktop.
-class MainCameraCollider : public bh::Component {
+class MainCameraCollider : public bh::Component, public IDialogFreeze {
  public:
   static inline bh::Ref<MainCameraCollider> instance;
   bh::Ref<bh::GameObject> _Camera;
@@ -37,6 +38,9 @@ class MainCameraCollider : public bh::Component {
   void OnDestroy() override;
 
   void _SetCameraFirstLock();
+  // While the dialog camera shows the player the view stays put (a move ending
+  // then would hide the head); afterwards it settles again as at the start.
+  void _DialogFreeze(bool frozen) override;
 
  private:
   bool Desktop() const;

@@ -5,6 +5,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "text/TextTables.h"
+#include "text/TranslateTexts.h"
 
 BH_SHARED_STATE(Translate) {
   r.Field(Translate::_Translate).Field(Translate::initialization).Field(Translate::_Language);
@@ -30,7 +31,15 @@ void Translate::Start() {
 
 void Translate::_TranslateLoad() {
   _Language = TextTables::ResolveLanguage();
-  if (_Translate.size() < kEnglish.size()) _Translate = TextTables::Empty();
+  if (_Translate.size() < TextTables::kSize) _Translate = TextTables::Empty();
   const Texts& texts = _Language == "Russian" ? kRussian : kEnglish;
   for (std::size_t id = 0; id < texts.size(); ++id) _Translate[id] = texts[id];
+  // The conversation lines come in every language, not only Russian.
+  const TranslateTexts::Texts& lines = TranslateTexts::Of(_Language);
+  for (int i = 0; i < TranslateTexts::kCount; ++i) _Translate[TranslateTexts::kFirstId + i] = lines[i];
+}
+
+const std::string* Translate::_Find(int id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= _Translate.size()) return nullptr;
+  return &_Translate[static_cast<std::size_t>(id)];
 }

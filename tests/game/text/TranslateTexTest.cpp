@@ -131,7 +131,7 @@ TEST_F(TextTablesTest, SecondTableHas101EntriesAndTheTitle) {
   ASSERT_EQ(Translate::_Translate.size(), 101u);
   EXPECT_EQ(Translate::_Translate[1], "Your cubes have been stolen! Bring them back!");
   EXPECT_EQ(Translate::_Translate[2], "Blue Hunt");
-  EXPECT_EQ(Translate::_Translate[3], "empty");
+  EXPECT_EQ(Translate::_Translate[13], "empty");
   EXPECT_EQ(Translate::_Translate[100], "empty");
   EXPECT_EQ(TranslateTex::_TranslateTex.size(), 101u);
   EXPECT_EQ(TranslateTex::_TranslateTex[38], "empty");
@@ -141,6 +141,31 @@ TEST_F(TextTablesTest, SecondTableHas101EntriesAndTheTitle) {
   StartTableComponents();
   EXPECT_EQ(Translate::_Translate[1], "Ваши кубики украли! Верните их!");
   EXPECT_EQ(Translate::_Translate[2], "Синяя охота");
+}
+
+// The conversation lines follow every language of the main table, while ids
+// 0-2 still change only for Russian.
+TEST_F(TextTablesTest, ConversationLinesInEveryLanguage) {
+  struct Case {
+    const char* language;
+    const char* line3;
+  };
+  const Case cases[] = {
+      {"English", "I'm James. Bring coins to my stand: food, keys and weapons!"},
+      {"Italian", "I'm James. Bring coins to my stand: food, keys and weapons!"},
+      {"German", "Ich bin James. Bring Münzen an meinen Stand: Essen, Schlüssel, Waffen!"},
+      {"Arabic", "أنا جيمس. أحضر العملات إلى كشكي: طعام ومفاتيح وأسلحة!"},
+      {"Japanese", "ぼくはジェームズ。コインを持って店へ：食べ物、鍵、武器があるよ！"},
+  };
+  for (const Case& c : cases) {
+    bh::SharedState::ResetAll();
+    StaticS::_Language = c.language;
+    StartTableComponents();
+    EXPECT_EQ(Translate::_Translate[3], c.line3) << c.language;
+    EXPECT_EQ(Translate::_Translate[1], "Your cubes have been stolen! Bring them back!") << c.language;
+    for (int id = 3; id <= 12; ++id) EXPECT_NE(Translate::_Translate[id], "empty") << c.language << " id " << id;
+    EXPECT_EQ(Translate::_Translate[13], "empty") << c.language;
+  }
 }
 
 TEST_F(TextTablesTest, PunctuationKeptExactly) {

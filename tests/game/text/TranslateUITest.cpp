@@ -91,7 +91,7 @@ TEST_F(TranslateUITest, SecondTableBindings) {
   tables->AddComponent<Translate>();
   Frames(1);
   bh::Text* caught = Bound2(0, false);
-  bh::Text* empty = Bound2(3, true);
+  bh::Text* empty = Bound2(13, true);
   bh::Text* title = Bound2(2, true);
   Frames(1);
   EXPECT_EQ(caught->text, "Caught");
