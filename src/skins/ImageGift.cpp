@@ -1,6 +1,6 @@
 #include "skins/ImageGift.h"
 
-#include "flow/ClickSound.h"
+#include "state/ClickSound.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
 #include "platform/physics/Collider.h"
 #include "skins/SkinsShop.h"
 #include "state/PrefabS.h"

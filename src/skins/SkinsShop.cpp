@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "flow/ClickSound.h"
+#include "state/ClickSound.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
