@@ -230,7 +230,7 @@ def lobby_scene():
                  "rotation": [0, 225, 0]})
     objs.append(box("Sign", (0, 1.6, 11.6), (8, 1.6, 0.2), "#3f88c5", collider=False))
     objs += lobby_items()
-    objs.append(shop_zone((-6, 0, 6)))
+    objs.append(shop_zone((-8, 0, 3.5)))
     objs += lobby_characters()
     write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
 
