@@ -15,7 +15,9 @@ endfunction()
 
 # Call once at the end of the top-level CMakeLists.txt, after every target exists.
 function(bh_shared_pch)
-  if(NOT BH_PCH OR NOT TARGET bh_core)
+  # The fuzz build gives the engine coverage flags the game targets lack, and
+  # one header cannot serve both.
+  if(NOT BH_PCH OR BH_FUZZ OR NOT TARGET bh_core)
     return()
   endif()
   target_precompile_headers(bh_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
