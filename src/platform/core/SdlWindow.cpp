@@ -6,30 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BH_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define BH_LEAK_CHECKED 1
-#endif
-#ifdef BH_LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace bh {
 namespace {
-
-// Mesa keeps a few one-time allocations of its own and is unloaded before the
-// leak check runs, so they show from an unknown module no suppression can name.
-// Only what the driver allocates while it starts is exempt; nothing of ours.
-struct DriverStart {
-#ifdef BH_LEAK_CHECKED
-  DriverStart() { __lsan_disable(); }
-  ~DriverStart() { __lsan_enable(); }
-#endif
-};
 
 Key FromScancode(SDL_Scancode s) {
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
@@ -70,15 +48,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::unique_ptr<SdlWindow> win(new SdlWindow());
-  {
-    DriverStart driver;
-    win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (win->window_) win->context_ = SDL_GL_CreateContext(win->window_);
-  }
+  win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!win->window_) {
     Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
+  win->context_ = SDL_GL_CreateContext(win->window_);
   if (!win->context_) {
     Log::Error(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
     return nullptr;
