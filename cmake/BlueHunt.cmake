@@ -73,15 +73,22 @@ function(bh_link_all target)
   bh_link(${target} ${all})
 endfunction()
 
-# bh_test(NAME SOURCES... PARTS bh_x...): one GoogleTest binary, headless.
+# bh_test(NAME SOURCES... PARTS bh_x... [GL]): one GoogleTest binary, headless.
+# GL marks binaries that open GL windows: in the sanitizer build they keep Mesa's
+# driver loaded, because SDL unloads it before the leak check and its own
+# allocations then show from an unknown module that no suppression can name.
 function(bh_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;PARTS" ${ARGN})
+  cmake_parse_arguments(A "GL" "" "SOURCES;PARTS" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
   bh_link(${name} ${A_PARTS})
   target_link_libraries(${name} PRIVATE GTest::gtest)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # The environment for headless runs is set by tests/TestMain.cpp.
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+  if(A_GL AND BH_GL_DRIVER)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LD_PRELOAD=${BH_GL_DRIVER}")
+  else()
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+  endif()
   set_property(GLOBAL APPEND PROPERTY BH_TEST_TARGETS ${name})
 endfunction()

@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   bh::fuzz::QuietLog();
   const fs::path resources = argv[1];
   gOut = argv[3];
-  fs::remove_all(gOut / "corpus");
+  // Seeds are rewritten in place; what fuzzing added to the corpus stays.
   fs::remove_all(gOut / "regress");
   int texts = 0;
   auto collect = [&](const fs::path& p) {
