@@ -18,6 +18,7 @@ namespace bh {
 namespace {
 
 thread_local bool tOnWriter = false;
+constexpr std::size_t kMaxQueued = 8;
 
 struct Job {
   std::filesystem::path file;
@@ -91,8 +92,11 @@ SaveWriter::Ticket SaveWriter::Queue(const std::filesystem::path& file, std::fun
   std::packaged_task<SaveStatus()> task(std::move(job));
   Ticket ticket = task.get_future().share();
   {
-    std::lock_guard lock(w.mutex);
+    std::unique_lock lock(w.mutex);
     if (!w.thread) StartThread(w);
+    // Saving faster than the disk writes waits here rather than growing the
+    // queue (and the wait at exit) without end.
+    if (!tOnWriter) w.changed.wait(lock, [&w] { return w.jobs.size() < kMaxQueued; });
     ++w.pending[file];
     w.jobs.push_back({file, std::move(task)});
   }

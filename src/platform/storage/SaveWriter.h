@@ -13,7 +13,8 @@ namespace bh {
 class SaveWriter {
  public:
   using Ticket = std::shared_future<SaveStatus>;
-  // Runs `job` (which writes `file`) after every job queued before it.
+  // Runs `job` (which writes `file`) after every job queued before it. With
+  // eight jobs already waiting it first waits for one to finish.
   static Ticket Queue(const std::filesystem::path& file, std::function<SaveStatus()> job);
   // Returns once no job for `file` is waiting or running: reads see every
   // queued save. At once when called from a job itself.
