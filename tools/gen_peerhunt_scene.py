@@ -39,7 +39,9 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [20, 1.6, -1], "components": [
             {"type": "Camera", "fields": {"fieldOfView": 70, "nearClipPlane": 0.05, "farClipPlane": 200,
                                           "backgroundColor": BACKGROUND}}]},
-        {"name": "Sun", "rotation": [-50, 30, 0], "components": [
+        # The definition's (-50, 30, 0) is for engines whose lights shine along -Z;
+        # ours shine along +Z, and (50, 210, 0) is the same downward direction.
+        {"name": "Sun", "rotation": [50, 210, 0], "components": [
             {"type": "Light", "fields": {"color": [1, 1, 1], "intensity": 1}}]},
         box("Floor", [0, -0.5, 0], [100, 1, 100], FLOOR),
     ]

@@ -1,6 +1,7 @@
 // The peer-hunt reference scene on our engine.
 //   bench_peerhunt headless [--steps 3000]   no window, fixed steps as fast as possible
 //   bench_peerhunt rendered [--seconds 10]   1280x720 window, vsync off
+//     (BH_PEERHUNT_SHOT=FILE also writes a screenshot of frame 120)
 // Prints one figure a line: "FIGURE name value unit".
 #include <sys/resource.h>
 #include <unistd.h>
@@ -47,6 +48,11 @@ std::unique_ptr<bh::Engine> MakeEngine(std::unique_ptr<bh::Window> window) {
   cfg.width = 1280;
   cfg.height = 720;
   cfg.window = std::move(window);
+  // BH_PEERHUNT_SHOT=FILE: a screenshot of the 120th rendered frame, to look at the scene.
+  if (const char* shot = std::getenv("BH_PEERHUNT_SHOT")) {
+    cfg.options.screenshot = shot;
+    cfg.options.screenshotFrame = 120;
+  }
   auto e = std::make_unique<bh::Engine>(std::move(cfg));
   e->time().fixedDeltaTime = kStep;
   if (!e->LoadSceneNow("PeerHunt")) return nullptr;

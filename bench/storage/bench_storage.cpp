@@ -1,4 +1,5 @@
-// Cost of the save file: a 20-key progress record written with fsync, and read back.
+// Cost of the save file: a 20-key progress record written with fsync (directly
+// and queued to the writer thread), and read back.
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,6 +33,22 @@ void BM_Save20KeysWithFsync(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(f.SaveAll(r));
 }
 BENCHMARK(BM_Save20KeysWithFsync)->Unit(benchmark::kMicrosecond);
+
+// What a save costs the frame now: handing the record to the writer thread.
+// The write itself (and its fsyncs) is waited for outside the timing, so the
+// run is bounded by a count, not by timed seconds.
+void BM_SaveQueued20Keys(benchmark::State& state) {
+  bh::SaveFile f(BenchDir() / "SaveFile.es3", "bench-pass");
+  bh::SaveRecord r = TwentyKeys();
+  f.SaveAll(r);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.SaveAllQueued(r));
+    state.PauseTiming();
+    bh::SaveWriter::WaitFor(f.path());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SaveQueued20Keys)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_Load20Keys(benchmark::State& state) {
   bh::SaveFile f(BenchDir() / "SaveFile.es3", "bench-pass");

@@ -90,25 +90,25 @@ std::string SPlayerPrefs::GetString(const std::string& key, const std::string& d
 void SPlayerPrefs::SetInt(const std::string& key, int32_t value) {
   _Setup();
   Forget();
-  if (settings) settings->SaveInt(key, value);
+  if (settings) settings->SaveQueued(key, bh::SaveValue(value));
 }
 
 void SPlayerPrefs::SetFloat(const std::string& key, float value) {
   _Setup();
   Forget();
-  if (settings) settings->SaveFloat(key, value);
+  if (settings) settings->SaveQueued(key, bh::SaveValue(value));
 }
 
 void SPlayerPrefs::SetString(const std::string& key, const std::string& value) {
   _Setup();
   Forget();
-  if (settings) settings->SaveText(key, value);
+  if (settings) settings->SaveQueued(key, bh::SaveValue(value));
 }
 
 void SPlayerPrefs::SetAll(const bh::SaveRecord& values) {
   _Setup();
   Forget();
-  if (settings) settings->SaveAll(values);
+  if (settings) settings->SaveAllQueued(values);
 }
 
 void SPlayerPrefs::_CreateBackup() {

@@ -10,7 +10,7 @@ class Engine;
 }
 
 // The game's one door to persistent storage: typed values by key in the
-// encrypted save file, plus the recovery policy (restore the backup once per
+// encrypted save file (written on the save writer thread, off the frame), plus the recovery policy (restore the backup once per
 // process, rewrite the record, reload the scene).
 class SPlayerPrefs {
  public:

@@ -41,6 +41,7 @@ SaveStatus SaveFile::Logged(SaveStatus s) const {
 
 SaveResult<SaveRecord> SaveFile::ReadRecord(const std::filesystem::path& file) const {
   using R = SaveResult<SaveRecord>;
+  SaveWriter::WaitFor(file_);  // queued saves first
   auto bytes = AtomicFile::Read(file);
   if (!bytes) return R::Fail(Logged(bytes.status));
   auto plain = cipher_.Decrypt(bytes.value);
@@ -145,7 +146,19 @@ SaveResult<std::filesystem::path> SaveFile::MoveAside() const {
   return R::Of(target);
 }
 
+SaveWriter::Ticket SaveFile::SaveQueued(const std::string& key, SaveValue v) {
+  SaveRecord one;
+  one.Set(key, std::move(v));
+  return SaveAllQueued(std::move(one));
+}
+
+SaveWriter::Ticket SaveFile::SaveAllQueued(SaveRecord values) {
+  // The job owns a copy: this object may be gone before it runs.
+  return SaveWriter::Queue(file_, [f = *this, values = std::move(values)]() mutable { return f.SaveAll(values); });
+}
+
 SaveStatus SaveFile::CopyVerified(const std::filesystem::path& from, const std::filesystem::path& to) const {
+  SaveWriter::WaitFor(file_);
   auto bytes = AtomicFile::Read(from);
   if (!bytes) return Logged(bytes.status);
   // A copy that cannot be decrypted would only replace one damaged file with another.

@@ -6,6 +6,7 @@
 #include "platform/storage/SaveCipher.h"
 #include "platform/storage/SaveRecord.h"
 #include "platform/storage/SaveStatus.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace bh {
 
@@ -13,7 +14,7 @@ class Settings;
 
 // The encrypted key-value save file with one backup copy beside it.
 // Loads read the file each time (it is small); every save rewrites it
-// atomically. Failures come back as results and are logged; nothing throws.
+// atomically, directly or on the save writer thread. Failures come back as results and are logged; nothing throws.
 class SaveFile {
  public:
   SaveFile(std::filesystem::path file, std::string password);
@@ -43,6 +44,11 @@ class SaveFile {
   SaveStatus Save(const std::string& key, SaveValue v);
   // Several keys in one write.
   SaveStatus SaveAll(const SaveRecord& values);
+  // The same write on the save writer thread (SaveWriter): returns at once, the
+  // ticket gives the result; errors are logged as for a direct save. Loads,
+  // saves and backups of this file wait for it first, so they see it.
+  SaveWriter::Ticket SaveQueued(const std::string& key, SaveValue v);
+  SaveWriter::Ticket SaveAllQueued(SaveRecord values);
 
   // Copies the file to its backup; restores the file from the backup.
   SaveStatus CreateBackup() const;

@@ -38,6 +38,7 @@ TEST(SaveKeyPrefetch, FirstUseWaitsForTheWorkerInsteadOfDerivingAgain) {
       ASSERT_EQ(InChild([&] { return SaveFile(file, c.password).SaveInt("_Money", 7) ? 0 : 1; }), 0);
     if (c.before == Before::Garbage) WriteBytes(file, std::string(64, 'x'));
     const int code = InChild([&] {
+      const int start = SaveKeyCache::derivations();  // the parent's, copied by the fork
       SaveFile f(file, c.password);
       f.PrefetchKey();
       if (!c.password.empty()) {
@@ -48,7 +49,8 @@ TEST(SaveKeyPrefetch, FirstUseWaitsForTheWorkerInsteadOfDerivingAgain) {
         if (!after || after.value != 8) return 12;
       }
       SaveKeyCache::WaitForPrefetch();
-      return SaveKeyCache::derivations() == c.derivations ? 0 : 20 + SaveKeyCache::derivations();
+      const int ran = SaveKeyCache::derivations() - start;
+      return ran == c.derivations ? 0 : 20 + ran;
     });
     EXPECT_EQ(code, 0);
   }
