@@ -8,6 +8,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PausesWorld.h"
 #include "player/CanvasControll.h"
 #include "state/LoadSaveClass.h"
 #include "state/StaticS.h"
@@ -45,13 +46,7 @@ void CanvasSetup::Start() {
 }
 
 void CanvasSetup::Update() {
-  if (!Desktop()) return;
-  if (CanvasControll* controls = CanvasControll::instance.Get()) {
-    controls->_showCursor();
-  } else {
-    engine().input().SetCursorLocked(false);
-    engine().input().SetCursorVisible(true);
-  }
+  if (Desktop()) CanvasControll::FreePointer(engine());
 }
 
 void CanvasSetup::_SensMinus() {
@@ -76,6 +71,7 @@ void CanvasSetup::_ChangeView() {
 
 void CanvasSetup::_MainMenu() {
   LoadSaveClass::_SaveData();
+  bh::PausesWorld::Release(*this);  // the scene change counts game time
   _LoadScene("Main");
   ClickSound::Play(*this);
 }

@@ -103,6 +103,8 @@ void FPSController::AddLookInput() {
   const float sens = StaticS::_Setup_Sensitivity;
   if (Desktop()) {
     const bh::Input& in = engine().input();
+    // A free pointer is aiming at the interface, not turning the view.
+    if (!in.cursorLocked()) return;
     bodyRotationX += in.GetAxis("Mouse X") * sens * 30 / 10;
     camRotationY += in.GetAxis("Mouse Y") * sens * 30 / 10;
     return;

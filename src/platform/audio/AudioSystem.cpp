@@ -41,13 +41,19 @@ void AudioSystem::MoveListener() {
   backend_->SetListener(t->position(), t->forward(), t->up());
 }
 
-void AudioSystem::HeldStep(float) {
+void AudioSystem::HeldStep(float) { Pause(); }
+
+void AudioSystem::Pause() {
   if (paused_) return;
   paused_ = true;
   backend_->SetPaused(true);
 }
 
 void AudioSystem::LateStep(float dt) {
+  if (engine_.worldPaused()) {
+    Pause();
+    return;
+  }
   if (paused_) {
     paused_ = false;
     backend_->SetPaused(false);

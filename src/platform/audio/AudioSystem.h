@@ -22,7 +22,7 @@ class AudioSystem : public EngineSystem {
   AudioBackend& backend() { return *backend_; }
 
   void LateStep(float dt) override;
-  // While the world is held the device is paused; the null device simply is not advanced.
+  // While the world is held or paused the device is paused; the null device simply is not advanced.
   void HeldStep(float unscaledDt) override;
   bool paused() const { return paused_; }
 
@@ -33,6 +33,7 @@ class AudioSystem : public EngineSystem {
  private:
   static std::unique_ptr<AudioBackend> ChooseBackend(Engine& engine);
   void MoveListener();
+  void Pause();
   Engine& engine_;
   std::unique_ptr<AudioBackend> backend_;
   bool paused_ = false;

@@ -98,6 +98,20 @@ TEST_F(ControllerTest, MouseAxisOneTurnsThreeDegreesAtSensitivityOne) {
   EXPECT_NEAR(DeltaAngle(p->transform()->eulerAngles().y, 3.0f), 0, 0.05f) << "the body turns to the target";
 }
 
+TEST_F(ControllerTest, MouseTurnsTheViewOnlyWhileThePointerIsCaptured) {
+  FPSController* p = Desktop();
+  ASSERT_TRUE(engine->input().cursorLocked()) << "the controls layer captures the pointer";
+  CanvasControll::instance->_showCursor();  // a panel frees it to aim at its buttons
+  Next([](Input& in) { in.MouseMoveBy(vec2(40, 25)); });
+  Frames(1);
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 0);
+  EXPECT_FLOAT_EQ(p->camRotationY, 0);
+  CanvasControll::instance->_hideCursor();
+  Next([](Input& in) { in.MouseMoveBy(vec2(10, 0)); });
+  Frames(1);
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 3.0f) << "captured again, the mouse looks";
+}
+
 TEST_F(ControllerTest, LookStickTurnsOnlyInFramesThatReportedTheFinger) {
   World();
   FPSController* p = Player();
