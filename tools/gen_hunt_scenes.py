@@ -163,12 +163,39 @@ def gameover_canvas():
     write("UI/Hunt/CanvasGameOver.prefab.json", root)
 
 
+def setup_stepper(name, i, oid, minus, plus):
+    # A label over a minus button, the value and a plus button.
+    return ui(name, [rect(size=(520, 84))], [
+        label(name + "Label", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
+              oid=f"xl{i}"),
+        button(name + "Minus", rect((0, 0.5), (290, 0), (80, 72)), PRIMARY, "root", minus, "\u2212", 40),
+        label(name + "Value", "", 32, rect((0, 0.5), (385, 0), (110, 72)), oid=oid),
+        button(name + "Plus", rect((0, 0.5), (480, 0), (80, 72)), PRIMARY, "root", plus, "+", 40),
+    ])
+
+
+def setup_extras():
+    # The right-hand column: volumes, inverted look, field of view.
+    return ui("Extras", [rect((0.75, 0.5), (-10, 25), (540, 380)),
+                         {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 8}}], [
+        setup_stepper("Music", 0, "music", "CanvasSetup._MusicMinus", "CanvasSetup._MusicPlus"),
+        setup_stepper("Effects", 1, "effects", "CanvasSetup._EffectsMinus", "CanvasSetup._EffectsPlus"),
+        ui("InvertRow", [rect(size=(520, 84))], [
+            label("InvertLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
+                  oid="xl2"),
+            button("InvertToggle", rect((0, 0.5), (385, 0), (72, 72)), "#26303d", "root", "CanvasSetup._ChangeInvert",
+                   children=[ui("InvertCheck", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="invert")]),
+        ]),
+        setup_stepper("Fov", 3, "fov", "CanvasSetup._FovMinus", "CanvasSetup._FovPlus"),
+    ])
+
+
 def setup_canvas():
-    panel = ui("Panel", [rect(size=(640, 520)), image(PANEL)], [
+    panel = ui("Panel", [rect(size=(1200, 600)), image(PANEL)], [
         label("SetupTitle", "Settings", 44, rect((0.5, 1), (0, -55), (600, 70)), tid=11),
         # The rows between title and buttons stack in a centred column, so the
         # panel has no hole where the desktop hides the first-person row.
-        ui("Body", [rect((0, 0), (0, 15), (0, -230), anchor_max=(1, 1)),
+        ui("Body", [rect((0.25, 0.5), (10, 25), (600, 380)),
                     {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 14}}], [
             label("SensLabel", "Sensitivity", 30, rect(size=(600, 50)), color=SOFT, tid=15),
             ui("SensRow", [rect(size=(600, 80))], [
@@ -185,13 +212,17 @@ def setup_canvas():
                       tid=14),
             ], oid="fpv"),
         ]),
+        setup_extras(),
         button("MainMenuButton", rect((0.5, 0), (-150, 70), (270, 90)), MUTED, "root", "CanvasSetup._MainMenu",
                "Main Menu", 30, tid=12),
         button("ReturnButton", rect((0.5, 0), (150, 70), (270, 90)), PLAY, "root", "CanvasSetup._Close",
                "Return to game", 28, tid=13),
     ])
     root = canvas("CanvasSetup", 30, [{"type": "PausesWorld"}, {"type": "CanvasSetup", "fields": {
-        "_SensValue": {"ref": "sens"}, "_Check": {"ref": "check"}, "_FirstPersonView": {"ref": "fpv"}}}],
+        "_SensValue": {"ref": "sens"}, "_Check": {"ref": "check"}, "_FirstPersonView": {"ref": "fpv"},
+        "_MusicValue": {"ref": "music"}, "_EffectsValue": {"ref": "effects"}, "_FovValue": {"ref": "fov"},
+        "_InvertCheck": {"ref": "invert"},
+        "_ExtraLabels": [{"ref": f"xl{i}"} for i in range(4)]}}],
         [ui("Shade", [stretch(), image("#00000090")]), panel])
     write("UI/CanvasSetup.prefab.json", root)
 

@@ -16,6 +16,7 @@
 #include "player/PlayerUpgrades.h"
 #include "player/valueTool.h"
 #include "player/valueWeapon.h"
+#include "state/PlayerSettings.h"
 #include "state/SpawnPlayer.h"
 #include "state/StaticS.h"
 
@@ -101,25 +102,27 @@ void FPSController::LookStep() {
 
 void FPSController::AddLookInput() {
   const float sens = StaticS::_Setup_Sensitivity;
+  const float pitchSign = PlayerSettings::_InvertLook ? -1.0f : 1.0f;
   if (Desktop()) {
     const bh::Input& in = engine().input();
     // A free pointer is aiming at the interface, not turning the view.
     if (!in.cursorLocked()) return;
     bodyRotationX += in.GetAxis("Mouse X") * sens * 30 / 10;
-    camRotationY += in.GetAxis("Mouse Y") * sens * 30 / 10;
+    camRotationY += pitchSign * in.GetAxis("Mouse Y") * sens * 30 / 10;
     return;
   }
   if (!Moved) return;
   Moved = false;
   vec2 d = MoveJoystick2 ? MoveJoystick2->direction() : vec2(0);
   bodyRotationX += d.x * sens * 30;
-  camRotationY += d.y * sens * 30;
+  camRotationY += pitchSign * d.y * sens * 30;
 }
 
 void FPSController::TurnTowardTargets() {
   const float t = std::min(1.0f, Dt() * kTurnBlend);
   transform()->SetRotation(Blend(transform()->rotation(), bh::AngleAxisDeg(bodyRotationX, bh::kUp), t));
   if (bh::Camera* cam = _cameraR.Get()) {
+    cam->fieldOfView = PlayerSettings::_FieldOfView;
     bh::Transform* ct = cam->transform();
     ct->SetLocalRotation(Blend(ct->localRotation(), bh::EulerDeg(-camRotationY, 0, 0), t));
   }

@@ -41,6 +41,13 @@ void AudioSystem::MoveListener() {
   backend_->SetListener(t->position(), t->forward(), t->up());
 }
 
+void AudioSystem::SetVolumes(float music, float effects) {
+  // NaN fails both comparisons and ends up silent rather than loud.
+  auto unit = [](float v) { return v >= 0 ? (v <= 1 ? v : 1.0f) : 0.0f; };
+  musicVolume_ = unit(music);
+  effectsVolume_ = unit(effects);
+}
+
 void AudioSystem::HeldStep(float) { Pause(); }
 
 void AudioSystem::Pause() {

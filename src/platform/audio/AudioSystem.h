@@ -26,6 +26,11 @@ class AudioSystem : public EngineSystem {
   void HeldStep(float unscaledDt) override;
   bool paused() const { return paused_; }
 
+  // The player's volumes (0 to 1), applied to every source of their kind from
+  // its next play or frame on.
+  void SetVolumes(float music, float effects);
+  float VolumeOf(bool music) const { return music ? musicVolume_ : effectsVolume_; }
+
   // Called by AudioSource.
   void Add(AudioSource* source);
   void Remove(AudioSource* source);
@@ -37,6 +42,7 @@ class AudioSystem : public EngineSystem {
   Engine& engine_;
   std::unique_ptr<AudioBackend> backend_;
   bool paused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
   std::vector<AudioSource*> sources_;
 };
 
