@@ -176,8 +176,8 @@ def setup_stepper(name, i, oid, minus, plus):
 
 def setup_extras():
     # The right-hand column: volumes, inverted look, field of view.
-    return ui("Extras", [rect((0.75, 0.5), (-10, 25), (540, 380)),
-                         {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 8}}], [
+    return ui("Extras", [rect((0.75, 0.5), (-10, 40), (540, 420)),
+                         {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 0}}], [
         setup_stepper("Music", 0, "music", "CanvasSetup._MusicMinus", "CanvasSetup._MusicPlus"),
         setup_stepper("Effects", 1, "effects", "CanvasSetup._EffectsMinus", "CanvasSetup._EffectsPlus"),
         ui("InvertRow", [rect(size=(520, 84))], [
@@ -187,6 +187,12 @@ def setup_extras():
                    children=[ui("InvertCheck", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="invert")]),
         ]),
         setup_stepper("Fov", 3, "fov", "CanvasSetup._FovMinus", "CanvasSetup._FovPlus"),
+        ui("LanguageRow", [rect(size=(520, 84))], [
+            label("LanguageLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
+                  oid="xl4"),
+            button("LanguageButton", rect((0, 0.5), (385, 0), (270, 72)), PRIMARY, "root",
+                   "CanvasSetup._ChangeLanguage", children=[label("LanguageValue", "", 28, stretch(), oid="lang")]),
+        ]),
     ])
 
 
@@ -222,7 +228,7 @@ def setup_canvas():
         "_SensValue": {"ref": "sens"}, "_Check": {"ref": "check"}, "_FirstPersonView": {"ref": "fpv"},
         "_MusicValue": {"ref": "music"}, "_EffectsValue": {"ref": "effects"}, "_FovValue": {"ref": "fov"},
         "_InvertCheck": {"ref": "invert"},
-        "_ExtraLabels": [{"ref": f"xl{i}"} for i in range(4)]}}],
+        "_LanguageValue": {"ref": "lang"}, "_ExtraLabels": [{"ref": f"xl{i}"} for i in range(5)]}}],
         [ui("Shade", [stretch(), image("#00000090")]), panel])
     write("UI/CanvasSetup.prefab.json", root)
 

@@ -1,5 +1,6 @@
 #include "flow/CanvasSetup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +15,9 @@
 #include "state/PlayerSettings.h"
 #include "state/StaticS.h"
 #include "text/SettingsTexts.h"
+#include "text/Translate.h"
+#include "text/TranslateTex.h"
+#include "text/TranslateUI.h"
 
 BH_COMPONENT(CanvasSetup) {
   r.Field("_SensValue", &CanvasSetup::_SensValue)
@@ -22,6 +26,7 @@ BH_COMPONENT(CanvasSetup) {
       .Field("_MusicValue", &CanvasSetup::_MusicValue)
       .Field("_EffectsValue", &CanvasSetup::_EffectsValue)
       .Field("_FovValue", &CanvasSetup::_FovValue)
+      .Field("_LanguageValue", &CanvasSetup::_LanguageValue)
       .Field("_InvertCheck", &CanvasSetup::_InvertCheck)
       .Field("_ExtraLabels", &CanvasSetup::_ExtraLabels);
 }
@@ -32,6 +37,7 @@ BH_METHOD(CanvasSetup, _EffectsPlus);
 BH_METHOD(CanvasSetup, _ChangeInvert);
 BH_METHOD(CanvasSetup, _FovMinus);
 BH_METHOD(CanvasSetup, _FovPlus);
+BH_METHOD(CanvasSetup, _ChangeLanguage);
 BH_METHOD(CanvasSetup, _SensMinus);
 BH_METHOD(CanvasSetup, _SensPlus);
 BH_METHOD(CanvasSetup, _ChangeView);
@@ -59,11 +65,16 @@ void CanvasSetup::ShowExtras() {
   if (bh::Text* t = _EffectsValue.Get()) t->text = percent(PlayerSettings::_EffectsVolume);
   if (bh::Text* t = _FovValue.Get()) t->text = NumberText(PlayerSettings::_FieldOfView);
   if (bh::GameObject* c = _InvertCheck.Get()) c->SetActive(PlayerSettings::_InvertLook != 0);
+  if (bh::Text* t = _LanguageValue.Get()) t->text = SettingsTexts::OwnName(PlayerSettings::_Language);
+}
+
+void CanvasSetup::ShowLabels() {
+  for (std::size_t i = 0; i < _ExtraLabels.size(); ++i)
+    if (bh::Text* t = _ExtraLabels[i].Get()) t->text = SettingsTexts::Text(static_cast<int>(i));
 }
 
 void CanvasSetup::Start() {
-  for (std::size_t i = 0; i < _ExtraLabels.size(); ++i)
-    if (bh::Text* t = _ExtraLabels[i].Get()) t->text = SettingsTexts::Text(static_cast<int>(i));
+  ShowLabels();
   ShowExtras();
   ShowValues();
   if (_hideFirstPersonView)
@@ -120,6 +131,20 @@ void CanvasSetup::ChangeFov(float by) {
 
 void CanvasSetup::_FovMinus() { ChangeFov(-PlayerSettings::kFovStep); }
 void CanvasSetup::_FovPlus() { ChangeFov(PlayerSettings::kFovStep); }
+
+// Steps to the next language; the tables and this panel's labels follow at
+// once, every other screen from its next start.
+void CanvasSetup::_ChangeLanguage() {
+  const auto& choices = SettingsTexts::Choices();
+  auto it = std::find(choices.begin(), choices.end(), PlayerSettings::_Language);
+  PlayerSettings::_Language = (it == choices.end() || it + 1 == choices.end()) ? choices.front() : *(it + 1);
+  if (TranslateTex::initialization) TranslateTex::_TranslateTexLoad();
+  if (Translate::initialization) Translate::_TranslateLoad();
+  for (TranslateUI* label : gameObject()->GetComponentsInChildren<TranslateUI>(true)) label->Start();
+  ShowLabels();
+  ShowExtras();
+  ClickSound::Play(*this);
+}
 
 // The record as written, and the added settings under their own keys.
 void CanvasSetup::SaveAll() {

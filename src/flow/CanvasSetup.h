@@ -16,7 +16,7 @@ class CanvasSetup : public bh::Component, public SetupFlags {
   bh::Ref<bh::GameObject> _FirstPersonView;
   // The added settings: values shown, the invert tick, and their labels in
   // SettingsTexts order.
-  bh::Ref<bh::Text> _MusicValue, _EffectsValue, _FovValue;
+  bh::Ref<bh::Text> _MusicValue, _EffectsValue, _FovValue, _LanguageValue;
   bh::Ref<bh::GameObject> _InvertCheck;
   std::vector<bh::Ref<bh::Text>> _ExtraLabels;
 
@@ -35,6 +35,7 @@ class CanvasSetup : public bh::Component, public SetupFlags {
   void _ChangeInvert();
   void _FovMinus();
   void _FovPlus();
+  void _ChangeLanguage();
   void _MainMenu();
   void _Close();
   void _LoadScene(const std::string& name);
@@ -50,5 +51,6 @@ class CanvasSetup : public bh::Component, public SetupFlags {
   void ChangeVolume(float& volume, float by);
   void ChangeFov(float by);
   void SaveAll();
+  void ShowLabels();
   bool Desktop() const;
 };

@@ -13,7 +13,8 @@ BH_SHARED_STATE(PlayerSettings) {
   r.Field(PlayerSettings::_MusicVolume)
       .Field(PlayerSettings::_EffectsVolume)
       .Field(PlayerSettings::_InvertLook)
-      .Field(PlayerSettings::_FieldOfView);
+      .Field(PlayerSettings::_FieldOfView)
+      .Field(PlayerSettings::_Language);
 }
 
 namespace {
@@ -22,6 +23,7 @@ constexpr const char* kMusicKey = "_Setup_Music";
 constexpr const char* kEffectsKey = "_Setup_Effects";
 constexpr const char* kInvertKey = "_Setup_InvertLook";
 constexpr const char* kFovKey = "_Setup_FieldOfView";
+constexpr const char* kLanguageKey = "_Setup_Language";
 
 float Stored(const char* key, float fallback, float lo, float hi) {
   float v = SPlayerPrefs::GetFloat(key, fallback);
@@ -47,6 +49,12 @@ void PlayerSettings::Load() {
   _EffectsVolume = Stored(kEffectsKey, 1.0f, 0, 1);
   _FieldOfView = Stored(kFovKey, 60.0f, kFovMin, kFovMax);
   _InvertLook = SPlayerPrefs::GetInt(kInvertKey, 0) != 0 ? 1 : 0;
+  // Only a name's length is checked here; the text tables ignore one they do not hold.
+  _Language = SPlayerPrefs::GetString(kLanguageKey, "");
+  if (_Language.size() > kMaxLanguageName) {
+    bh::Log::Error("Saved _Setup_Language is too long; following the device language");
+    _Language.clear();
+  }
 }
 
 void PlayerSettings::Save() {
@@ -55,6 +63,7 @@ void PlayerSettings::Save() {
   r.Set(kEffectsKey, _EffectsVolume);
   r.Set(kInvertKey, _InvertLook);
   r.Set(kFovKey, _FieldOfView);
+  r.Set(kLanguageKey, _Language);
   SPlayerPrefs::SetAll(r);
 }
 

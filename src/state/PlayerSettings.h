@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace bh {
 class Engine;
@@ -14,6 +15,9 @@ class PlayerSettings {
   static inline float _EffectsVolume = 1.0f;  // 0 to 1
   static inline int32_t _InvertLook = 0;      // 1: moving the mouse up looks down
   static inline float _FieldOfView = 60.0f;   // vertical degrees of the view camera
+  // The player's language, over the device's; "" follows the device.
+  static inline std::string _Language;
+  static constexpr std::size_t kMaxLanguageName = 32;
 
   static constexpr float kVolumeStep = 0.1f;
   static constexpr float kFovStep = 5.0f, kFovMin = 45.0f, kFovMax = 100.0f;

@@ -7,6 +7,8 @@
 #include "state/LoadSaveClass.h"
 #include "state/PlayerSettings.h"
 #include "state/SPlayerPrefs.h"
+#include "text/TextTables.h"
+#include "text/TranslateTex.h"
 
 namespace bh::test {
 namespace {
@@ -87,6 +89,30 @@ TEST_F(SettingsExtrasTest, LabelsComeInTheResolvedLanguage) {
   Open();
   EXPECT_EQ(Shown("MusicLabel"), "Музыка");
   EXPECT_EQ(Shown("InvertLabel"), "Инверсия обзора");
+}
+
+}  // namespace
+}  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+TEST_F(SettingsExtrasTest, ChosenLanguageOverridesTheDeviceAndIsSavedApart) {
+  StaticS::_Language = "Russian";  // the device's
+  TranslateTex::InitializationRun();
+  CanvasSetup* s = Open();
+  EXPECT_EQ(Shown("LanguageValue"), "Как в системе");
+  s->_ChangeLanguage();  // English
+  s->_ChangeLanguage();  // German
+  EXPECT_EQ(TextTables::ResolveLanguage(), "German");
+  EXPECT_EQ(Shown("MusicLabel"), "Musik") << "the open panel follows at once";
+  EXPECT_EQ(Shown("SetupTitle"), "Einstellungen");
+  s->_Close();
+  EXPECT_EQ(File().LoadText("_Setup_Language").value, "German");
+  PlayerSettings::_Language = "Klingon";  // a name no table holds follows the device
+  EXPECT_EQ(TextTables::ResolveLanguage(), "Russian");
+  for (int i = 0; i < 11; ++i) s->_ChangeLanguage();
+  EXPECT_EQ(PlayerSettings::_Language, "Arabic") << "an unknown name steps to the first choice, the device's";
 }
 
 }  // namespace
