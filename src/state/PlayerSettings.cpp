@@ -25,7 +25,9 @@ constexpr const char* kInvertKey = "_Setup_InvertLook";
 constexpr const char* kFovKey = "_Setup_FieldOfView";
 constexpr const char* kLanguageKey = "_Setup_Language";
 
+// Keys a save written before these settings existed does not hold keep their defaults quietly.
 float Stored(const char* key, float fallback, float lo, float hi) {
+  if (!SPlayerPrefs::HasKey(key)) return fallback;
   float v = SPlayerPrefs::GetFloat(key, fallback);
   if (std::isfinite(v) && v >= lo && v <= hi) return v;
   bh::Log::Error(std::string("Saved ") + key + " is out of range; using the default");
@@ -48,9 +50,9 @@ void PlayerSettings::Load() {
   _MusicVolume = Stored(kMusicKey, 1.0f, 0, 1);
   _EffectsVolume = Stored(kEffectsKey, 1.0f, 0, 1);
   _FieldOfView = Stored(kFovKey, 60.0f, kFovMin, kFovMax);
-  _InvertLook = SPlayerPrefs::GetInt(kInvertKey, 0) != 0 ? 1 : 0;
+  _InvertLook = SPlayerPrefs::HasKey(kInvertKey) && SPlayerPrefs::GetInt(kInvertKey, 0) != 0 ? 1 : 0;
   // Only a name's length is checked here; the text tables ignore one they do not hold.
-  _Language = SPlayerPrefs::GetString(kLanguageKey, "");
+  _Language = SPlayerPrefs::HasKey(kLanguageKey) ? SPlayerPrefs::GetString(kLanguageKey, "") : "";
   if (_Language.size() > kMaxLanguageName) {
     bh::Log::Error("Saved _Setup_Language is too long; following the device language");
     _Language.clear();
