@@ -291,9 +291,15 @@ def policy_scene():
         camera(color="#0b0f16"), state_object(), {"name": "Consent", "prefab": "UI/Hunt/CanvasPolicy"}]})
 
 
+def menu_music():
+    # Quiet ambient music in the menu and the lobby (under the player's music volume).
+    return {"name": "Music", "prefab": "Sounds/Music/ambient"}
+
+
 def main_scene():
     write("scenes/Main.scene.json", {"settings": settings((14, 40)), "objects": menu_backdrop() + [
-        state_object(), ads(banner=True, inter=True), {"name": "Menu", "prefab": "UI/Hunt/CanvasMenu"}]})
+        state_object(), ads(banner=True, inter=True), {"name": "Menu", "prefab": "UI/Hunt/CanvasMenu"},
+        menu_music()]})
 
 
 def lobby_scene():
@@ -316,6 +322,7 @@ def lobby_scene():
     objs.append({"name": "ChestADmoney", "prefab": "Objects/ChestADmoney", "position": [6, 0, 6],
                  "rotation": [0, 225, 0]})
     objs.append(box("Sign", (0, 1.6, 11.6), (8, 1.6, 0.2), "#3f88c5", collider=False))
+    objs.append(menu_music())
     write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
 
 
