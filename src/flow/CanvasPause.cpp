@@ -5,6 +5,7 @@
 #include "platform/core/MethodBinding.h"
 #include "platform/core/PausesWorld.h"
 #include "player/CanvasControll.h"
+#include "player/PauseIco.h"
 #include "player/SetupIco.h"
 #include "state/ClickSound.h"
 #include "state/SceneChange.h"
@@ -16,6 +17,10 @@ BH_METHOD(CanvasPause, _Settings);
 BH_METHOD(CanvasPause, _MainMenu);
 
 void CanvasPause::Update() {
+  if (PauseIco::PadPause(engine().input())) {
+    _Resume();
+    return;
+  }
   if (StaticS::IsMobile()) return;
   CanvasControll::FreePointer(engine());
   if (engine().input().GetKeyDown(bh::Key::Escape)) _Resume();

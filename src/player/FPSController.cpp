@@ -103,6 +103,7 @@ void FPSController::LookStep() {
 void FPSController::AddLookInput() {
   const float sens = StaticS::_Setup_Sensitivity;
   const float pitchSign = PlayerSettings::_InvertLook ? -1.0f : 1.0f;
+  AddPadLook(sens, pitchSign);
   if (Desktop()) {
     const bh::Input& in = engine().input();
     // A free pointer is aiming at the interface, not turning the view.
@@ -116,6 +117,15 @@ void FPSController::AddLookInput() {
   vec2 d = MoveJoystick2 ? MoveJoystick2->direction() : vec2(0);
   bodyRotationX += d.x * sens * 30;
   camRotationY += pitchSign * d.y * sens * 30;
+}
+
+// The right stick turns at a rate, not by a distance: degrees a second at full tilt.
+void FPSController::AddPadLook(float sens, float pitchSign) {
+  const bh::Input& in = engine().input();
+  if (Desktop() && !in.cursorLocked()) return;  // a panel has the pointer
+  vec2 d = PadStick(bh::PadAxis::RX, bh::PadAxis::RY) * (kPadLookRate * sens * Dt());
+  bodyRotationX += d.x;
+  camRotationY += pitchSign * d.y;
 }
 
 void FPSController::TurnTowardTargets() {
@@ -174,8 +184,16 @@ vec2 FPSController::ReadInput() {
     if (Desktop()) MoveWASDreset();
     return vec2(0);
   }
+  vec2 pad = PadStick(bh::PadAxis::LX, bh::PadAxis::LY);
+  if (glm::dot(pad, pad) > 0) return pad;  // the left stick, on either scheme
   if (Desktop()) return KeyVector();
   return MoveJoystick ? MoveJoystick->direction() : vec2(0);
+}
+
+vec2 FPSController::PadStick(bh::PadAxis x, bh::PadAxis y) const {
+  const bh::Gamepad& pad = engine().input().pad();
+  if (!pad.connected()) return vec2(0);
+  return vec2(pad.GetAxis(x), pad.GetAxis(y));
 }
 
 vec2 FPSController::KeyVector() {

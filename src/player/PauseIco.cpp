@@ -11,6 +11,11 @@ BH_METHOD(PauseIco, _CLick);
 
 void PauseIco::Update() {
   if (!StaticS::IsMobile() && engine().input().GetKeyDown(bh::Key::Escape)) _CLick();
+  if (PadPause(engine().input())) _CLick();
+}
+
+bool PauseIco::PadPause(const bh::Input& in) {
+  return in.pad().GetButtonDown(bh::PadButton::B) || in.pad().GetButtonDown(bh::PadButton::Start);
 }
 
 void PauseIco::_CLick() {

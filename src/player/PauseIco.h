@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 
 // The pause button of the controls layer (Esc on desktop): opens one pause
 // panel, and none while another panel already holds the game.
@@ -11,4 +12,6 @@ class PauseIco : public bh::Component {
 
   void Update() override;
   void _CLick();
+  // B or Start pressed this frame: the gamepad's pause (and resume).
+  static bool PadPause(const bh::Input& in);
 };

@@ -31,6 +31,25 @@ bool IsIndex(const std::string& s) {
   return v >= 0 && v <= 1000 && v == std::floor(v);
 }
 
+// pad button down|up NAME · pad axis NAME VALUE (-1..1)
+std::string CheckPad(const std::vector<std::string>& a) {
+  if (a.size() == 3 && a[0] == "button" && (a[1] == "down" || a[1] == "up")) {
+    return PadButtonFromName(a[2]) ? "" : "unknown pad button " + a[2];
+  }
+  if (a.size() == 3 && a[0] == "axis") {
+    if (!PadAxisFromName(a[1])) return "unknown pad axis " + a[1];
+    return IsNumber(a[2]) && std::fabs(std::stod(a[2])) <= 1 ? "" : "pad axis value must be within -1 and 1";
+  }
+  return "expected: pad button down|up NAME, or pad axis NAME VALUE";
+}
+
+void ApplyPad(Input& in, const std::vector<std::string>& a) {
+  Gamepad& pad = in.pad();
+  pad.SetConnected(true);  // a script's pad is plugged in by its first event
+  if (a[0] == "button") pad.Button(*PadButtonFromName(a[2]), a[1] == "down");
+  else pad.Axis(*PadAxisFromName(a[1]), std::stof(a[2]));
+}
+
 std::string Check(const InputScript::Event& e) {
   const auto& a = e.args;
   auto nums = [&](std::size_t from, std::size_t count) {
@@ -49,6 +68,8 @@ std::string Check(const InputScript::Event& e) {
   } else if (e.verb == "touch") {
     if (a.empty() || (a[0] != "down" && a[0] != "move" && a[0] != "up") || !nums(1, 3) || !IsIndex(a[1]))
       return "expected: touch down|move|up FINGER X Y";
+  } else if (e.verb == "pad") {
+    return CheckPad(a);
   } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene") {
     if (a.empty()) return "expected a name";
   } else if (e.verb != "quit") {
@@ -130,6 +151,8 @@ bool InputScript::Apply(Engine& engine, const Event& e) {
     if (a[0] == "down") in.TouchDown(f, p);
     else if (a[0] == "move") in.TouchMove(f, p);
     else in.TouchUp(f, p);
+  } else if (e.verb == "pad") {
+    ApplyPad(in, a);
   } else if (e.verb == "tap" || e.verb == "click") {
     auto p = engine.ScreenPointOf(a[0]);
     if (!p) {
