@@ -40,6 +40,28 @@ def check_sprite():
     write_png("UI/Hunt/check.png", 64, 64, pixel)
 
 
+def pause_sprite():
+    # Two upright bars: the pause sign on the phone's pause button and the pause panel.
+    def pixel(x, y):
+        on = 14 <= y <= 50 and (16 <= x <= 27 or 37 <= x <= 48)
+        return (255, 255, 255, 255 if on else 0)
+    write_png("UI/Hunt/pause.png", 64, 64, pixel)
+
+
+def replay_sprite():
+    # A circular arrow: "play again" on the result screens.
+    def pixel(x, y):
+        dx, dy = x - 31.5, y - 31.5
+        r = math.hypot(dx, dy)
+        a = math.degrees(math.atan2(-dy, dx)) % 360
+        ring = 15 <= r <= 23 and not (20 <= a <= 75)
+        # the arrow head at the ring's open end, pointing clockwise
+        hx, hy = x - 46, y - 20
+        head = hy >= -2 and abs(hx) <= 9 - (hy + 2) * 0.75 and hy <= 12
+        return (255, 255, 255, 255 if ring or head else 0)
+    write_png("UI/Hunt/replay.png", 64, 64, pixel)
+
+
 # ---------------------------------------------------------------- screens
 
 def consent_canvas():
@@ -104,6 +126,13 @@ def chooser_canvas():
     write("UI/Hunt/GameModeStand.prefab.json", stand)
 
 
+def play_again_button(pos, size):
+    # Back through the lobby's chooser, which opens on the last difficulty.
+    return button("PlayAgainButton", rect((0.5, 0), pos, size), PLAY, "again", "PlayAgain._Click",
+                  oid="again", children=[icon("PlayAgainIcon", "UI/Hunt/replay", 64)],
+                  comps=[{"type": "PlayAgain"}])
+
+
 def win_canvas():
     coin = ui("CoinIcon", [rect((0.5, 0.5), (-120, 20), (64, 64)), image(WHITE, False, "Textures/UI/coins")])
     panel = ui("Panel", [rect(size=(700, 480)), image(PANEL)], [
@@ -112,8 +141,9 @@ def win_canvas():
         label("CoinsValue", "+0", 48, rect((0.5, 0.5), (70, 20), (300, 70)), align="MiddleLeft", color=GOLD,
               oid="coins"),
         label("TimeValue", "00:00", 44, rect((0.5, 0.5), (0, -70), (400, 70)), color=SOFT, oid="time"),
-        button("OkButton", rect((0.5, 0), (0, 70), (320, 96)), PLAY, "root", "ControllerSceneWin._ClickOk",
+        button("OkButton", rect((0.5, 0), (-130, 70), (240, 96)), PLAY, "root", "ControllerSceneWin._ClickOk",
                children=[icon("OkIcon", "UI/Hunt/check", 72)]),
+        play_again_button((130, 70), (240, 96)),
     ], oid="panel")
     root = canvas("CanvasWin", 5, [{"type": "ControllerSceneWin", "fields": {
         "_Canvas": {"ref": "panel"}, "_CoinsValue": {"ref": "coins"}, "_TimeGameValue": {"ref": "time"}}}],
@@ -124,20 +154,54 @@ def win_canvas():
 def gameover_canvas():
     panel = ui("Panel", [rect(size=(700, 420)), image(PANEL)], [
         label("GameOverTitle", "Game Over", 68, rect((0.5, 1), (0, -110), (660, 110)), color="#ff6b5e", tid=10),
-        button("ExitButton", rect((0.5, 0), (0, 90), (380, 100)), PRIMARY, "root",
-               "ControllerSceneGameOver._ExitScene", "Main Menu", 40, tid=12),
+        button("ExitButton", rect((0.5, 0), (-160, 90), (300, 100)), PRIMARY, "root",
+               "ControllerSceneGameOver._ExitScene", "Main Menu", 36, tid=12),
+        play_again_button((160, 90), (300, 100)),
     ], oid="panel")
     root = canvas("CanvasGameOver", 5, [{"type": "ControllerSceneGameOver",
                                          "fields": {"_Canvas": {"ref": "panel"}}}], [panel])
     write("UI/Hunt/CanvasGameOver.prefab.json", root)
 
 
+def setup_stepper(name, i, oid, minus, plus):
+    # A label over a minus button, the value and a plus button.
+    return ui(name, [rect(size=(520, 84))], [
+        label(name + "Label", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
+              oid=f"xl{i}"),
+        button(name + "Minus", rect((0, 0.5), (290, 0), (80, 72)), PRIMARY, "root", minus, "\u2212", 40),
+        label(name + "Value", "", 32, rect((0, 0.5), (385, 0), (110, 72)), oid=oid),
+        button(name + "Plus", rect((0, 0.5), (480, 0), (80, 72)), PRIMARY, "root", plus, "+", 40),
+    ])
+
+
+def setup_extras():
+    # The right-hand column: volumes, inverted look, field of view.
+    return ui("Extras", [rect((0.75, 0.5), (-10, 40), (540, 420)),
+                         {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 0}}], [
+        setup_stepper("Music", 0, "music", "CanvasSetup._MusicMinus", "CanvasSetup._MusicPlus"),
+        setup_stepper("Effects", 1, "effects", "CanvasSetup._EffectsMinus", "CanvasSetup._EffectsPlus"),
+        ui("InvertRow", [rect(size=(520, 84))], [
+            label("InvertLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
+                  oid="xl2"),
+            button("InvertToggle", rect((0, 0.5), (385, 0), (72, 72)), "#26303d", "root", "CanvasSetup._ChangeInvert",
+                   children=[ui("InvertCheck", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="invert")]),
+        ]),
+        setup_stepper("Fov", 3, "fov", "CanvasSetup._FovMinus", "CanvasSetup._FovPlus"),
+        ui("LanguageRow", [rect(size=(520, 84))], [
+            label("LanguageLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
+                  oid="xl4"),
+            button("LanguageButton", rect((0, 0.5), (385, 0), (270, 72)), PRIMARY, "root",
+                   "CanvasSetup._ChangeLanguage", children=[label("LanguageValue", "", 28, stretch(), oid="lang")]),
+        ]),
+    ])
+
+
 def setup_canvas():
-    panel = ui("Panel", [rect(size=(640, 520)), image(PANEL)], [
+    panel = ui("Panel", [rect(size=(1200, 600)), image(PANEL)], [
         label("SetupTitle", "Settings", 44, rect((0.5, 1), (0, -55), (600, 70)), tid=11),
         # The rows between title and buttons stack in a centred column, so the
         # panel has no hole where the desktop hides the first-person row.
-        ui("Body", [rect((0, 0), (0, 15), (0, -230), anchor_max=(1, 1)),
+        ui("Body", [rect((0.25, 0.5), (10, 25), (600, 380)),
                     {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 14}}], [
             label("SensLabel", "Sensitivity", 30, rect(size=(600, 50)), color=SOFT, tid=15),
             ui("SensRow", [rect(size=(600, 80))], [
@@ -154,15 +218,38 @@ def setup_canvas():
                       tid=14),
             ], oid="fpv"),
         ]),
+        setup_extras(),
         button("MainMenuButton", rect((0.5, 0), (-150, 70), (270, 90)), MUTED, "root", "CanvasSetup._MainMenu",
                "Main Menu", 30, tid=12),
         button("ReturnButton", rect((0.5, 0), (150, 70), (270, 90)), PLAY, "root", "CanvasSetup._Close",
                "Return to game", 28, tid=13),
     ])
-    root = canvas("CanvasSetup", 30, [{"type": "CanvasSetup", "fields": {
-        "_SensValue": {"ref": "sens"}, "_Check": {"ref": "check"}, "_FirstPersonView": {"ref": "fpv"}}}],
+    root = canvas("CanvasSetup", 30, [{"type": "PausesWorld"}, {"type": "CanvasSetup", "fields": {
+        "_SensValue": {"ref": "sens"}, "_Check": {"ref": "check"}, "_FirstPersonView": {"ref": "fpv"},
+        "_MusicValue": {"ref": "music"}, "_EffectsValue": {"ref": "effects"}, "_FovValue": {"ref": "fov"},
+        "_InvertCheck": {"ref": "invert"},
+        "_LanguageValue": {"ref": "lang"}, "_ExtraLabels": [{"ref": f"xl{i}"} for i in range(5)]}}],
         [ui("Shade", [stretch(), image("#00000090")]), panel])
     write("UI/CanvasSetup.prefab.json", root)
+
+
+def pause_canvas():
+    panel = ui("Panel", [rect(size=(560, 520)), image(PANEL)], [
+        icon("PauseSign", "UI/Hunt/pause", 96),
+        ui("Buttons", [rect((0.5, 0.5), (0, -55), (420, 330)),
+                       {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 18}}], [
+            button("ResumeButton", rect(size=(420, 90)), PLAY, "root", "CanvasPause._Resume", "Return to game", 32,
+                   tid=13),
+            button("SettingsButton", rect(size=(420, 90)), PRIMARY, "root", "CanvasPause._Settings", "Settings", 32,
+                   tid=11),
+            button("MainMenuButton", rect(size=(420, 90)), MUTED, "root", "CanvasPause._MainMenu", "Main Menu", 32,
+                   tid=12),
+        ]),
+    ])
+    panel["children"][0]["components"][0] = rect((0.5, 1), (0, -80), (96, 96))
+    root = canvas("CanvasPause", 30, [{"type": "PausesWorld"}, {"type": "CanvasPause"}],
+                  [ui("Shade", [stretch(), image("#00000090")]), panel])
+    write("UI/CanvasPause.prefab.json", root)
 
 
 def rate_canvas():
@@ -204,9 +291,15 @@ def policy_scene():
         camera(color="#0b0f16"), state_object(), {"name": "Consent", "prefab": "UI/Hunt/CanvasPolicy"}]})
 
 
+def menu_music():
+    # Quiet ambient music in the menu and the lobby (under the player's music volume).
+    return {"name": "Music", "prefab": "Sounds/Music/ambient"}
+
+
 def main_scene():
     write("scenes/Main.scene.json", {"settings": settings((14, 40)), "objects": menu_backdrop() + [
-        state_object(), ads(banner=True, inter=True), {"name": "Menu", "prefab": "UI/Hunt/CanvasMenu"}]})
+        state_object(), ads(banner=True, inter=True), {"name": "Menu", "prefab": "UI/Hunt/CanvasMenu"},
+        menu_music()]})
 
 
 def lobby_scene():
@@ -232,6 +325,7 @@ def lobby_scene():
     objs += lobby_items()
     objs.append(shop_zone((-8, 0, 3.5)))
     objs += lobby_characters()
+    objs.append(menu_music())
     write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
 
 
@@ -405,6 +499,9 @@ if __name__ == "__main__":
     win_canvas()
     gameover_canvas()
     setup_canvas()
+    pause_sprite()
+    replay_sprite()
+    pause_canvas()
     rate_canvas()
     policy_scene()
     main_scene()

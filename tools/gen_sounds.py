@@ -10,7 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from gen_player import RATE, RES, sound_template, write_wav  # noqa: E402  (one WAV and template writer)
+from gen_player import RATE, RES, sound_template, write_json, write_wav  # noqa: E402  (one WAV and template writer)
 
 
 def envelope(t, attack, decay):
@@ -80,6 +80,93 @@ def reload(seed):
     return a + gap + b
 
 
+def monster_step(seed):
+    """A heavy, dull stomp: the blue monster's foot."""
+    return noise_hit(seed, 0.3, 0.08, 16, 0.9, 55)
+
+
+def growl(seed, length=1.1, pitch=70, rasp=0.5):
+    """A low voice that swells and fades, roughened by noise: the monster has seen you."""
+    rnd = random.Random(seed)
+    out, phase, lp = [], 0.0, 0.0
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        swell = math.sin(math.pi * t / length) ** 0.7
+        f = pitch * (1 + 0.08 * math.sin(2 * math.pi * 5.5 * t)) * (1 + 0.25 * t / length)
+        phase += 2 * math.pi * f / RATE
+        lp += (rnd.uniform(-1, 1) - lp) * 0.15
+        voice = math.sin(phase) + 0.5 * math.sin(2 * phase) + 0.3 * math.sin(3 * phase)
+        out.append(0.45 * swell * voice * (1 - rasp + rasp * (0.5 + lp)))
+    return out
+
+
+def roar(seed):
+    """A longer, louder, rising growl: the catch."""
+    return [min(1.0, max(-1.0, 1.5 * x)) for x in growl(seed, 1.6, 95, 0.7)]
+
+
+def loop_fade(samples, fade):
+    """Ends cross-faded into the start, so the loop has no click."""
+    n = int(RATE * fade)
+    head, body = samples[:n], samples[n:]
+    for i in range(n):
+        w = i / n
+        body[len(body) - n + i] = body[len(body) - n + i] * (1 - w) + head[i] * w
+    return body
+
+
+def ambient(seed):
+    """Quiet slow chords (A minor, F, C, G), two seconds each: the menus' music."""
+    chords = [(220.0, 261.6, 329.6), (174.6, 220.0, 261.6), (196.0, 261.6, 329.6), (196.0, 246.9, 293.7)]
+    out = []
+    for k, chord in enumerate(chords + chords[:1]):
+        for i in range(int(RATE * 2)):
+            t = i / RATE
+            env = min(1.0, t / 0.6) * min(1.0, (2 - t) / 0.6 + 0.3)
+            v = sum(math.sin(2 * math.pi * f * (t + k * 2)) + 0.2 * math.sin(4 * math.pi * f * (t + k * 2))
+                    for f in chord)
+            out.append(0.09 * env * v)
+    return loop_fade(out, 2.0)
+
+
+def tension(seed):
+    """A low pulse like a fast heartbeat over a droning fifth: a chase is on."""
+    out = []
+    for i in range(int(RATE * 4.5)):
+        t = i / RATE
+        beat = t % 0.5
+        pulse = math.exp(-beat * 18) * math.sin(2 * math.pi * 55 * t) + math.exp(-(beat - 0.16) ** 2 * 900) * 0.6 * \
+            math.sin(2 * math.pi * 50 * t)
+        drone = 0.25 * (math.sin(2 * math.pi * 73.4 * t) + math.sin(2 * math.pi * 110 * t)) * \
+            (0.7 + 0.3 * math.sin(2 * math.pi * 0.5 * t))
+        out.append(0.35 * (pulse + drone))
+    return loop_fade(out, 0.5)
+
+
+MUSIC = {
+    # path: (generator, volume)
+    "Sounds/Music/ambient": (ambient, 0.35),
+    "Sounds/Music/tension": (tension, 0.5),
+}
+
+
+def flat_template(path, clip, volume, seconds):
+    # Heard wherever the player is: the catch sends the player back to the start
+    # in the same moment, out of reach of a sound placed at the monster.
+    write_json(os.path.join(RES, path + ".prefab.json"), {
+        "name": os.path.basename(path),
+        "components": [{"type": "AudioSource", "fields": {"clip": clip, "volume": volume, "spatialBlend": 0}},
+                       {"type": "DestroyObject", "fields": {"_TimeLeft": seconds}}]})
+
+
+def music_template(path, volume):
+    # Flat (2D) looping music, under the player's music volume.
+    write_json(os.path.join(RES, path + ".prefab.json"), {
+        "name": os.path.basename(path),
+        "components": [{"type": "AudioSource", "fields": {"clip": path, "volume": volume, "loop": True,
+                                                          "music": True, "spatialBlend": 0}}]})
+
+
 SOUNDS = {
     # path: (generator, volume, template lifetime in seconds)
     "Sounds/Standart/click": (click, 0.8, 1),
@@ -93,11 +180,28 @@ SOUNDS = {
     "Sounds/Standart/Weapons/assaults": (lambda s: noise_hit(s, 0.22, 0.45, 26, 0.5, 120), 1.0, 1),
 }
 
+FLAT = {"Sounds/Monster/roar"}
+
+# Apart from SOUNDS so that their seeds stay as they were.
+MONSTER_SOUNDS = {
+    "Sounds/Monster/step": (monster_step, 0.8, 1),
+    "Sounds/Monster/growl": (growl, 1.0, 2),
+    "Sounds/Monster/roar": (roar, 1.0, 2),
+}
+
 
 def main():
     for seed, (path, (gen, volume, seconds)) in enumerate(sorted(SOUNDS.items())):
         write_wav(os.path.join(RES, path + ".wav"), gen(seed + 1))
         sound_template(path, path, volume, seconds)
+        print("wrote", path)
+    for seed, (path, (gen, volume, seconds)) in enumerate(sorted(MONSTER_SOUNDS.items())):
+        write_wav(os.path.join(RES, path + ".wav"), gen(seed + 200))
+        (flat_template if path in FLAT else sound_template)(path, path, volume, seconds)
+        print("wrote", path)
+    for seed, (path, (gen, volume)) in enumerate(sorted(MUSIC.items())):
+        write_wav(os.path.join(RES, path + ".wav"), gen(seed + 100))
+        music_template(path, volume)
         print("wrote", path)
 
 

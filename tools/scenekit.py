@@ -125,14 +125,16 @@ def icon(name, sprite, size, color=WHITE):
     return ui(name, [rect(size=(size, size)), image(color, False, sprite)])
 
 
-def button(name, r, color, target, method, caption=None, size=30, tid=None, arg=None, oid=None, children=()):
+def button(name, r, color, target, method, caption=None, size=30, tid=None, arg=None, oid=None, children=(),
+           comps=()):
     call = {"target": {"ref": target}, "method": method}
     if arg is not None:
         call["arg"] = arg
     kids = list(children)
     if caption is not None:
         kids.append(label(name + " Label", caption, size, stretch(), tid=tid))
-    return ui(name, [r, image(color), {"type": "Button", "fields": {"onClick": [call]}}], kids, oid=oid)
+    return ui(name, [r, image(color), {"type": "Button", "fields": {"onClick": [call]}}] + list(comps), kids,
+              oid=oid)
 
 
 def canvas(name, order, comps=(), children=(), oid="root"):

@@ -42,6 +42,7 @@ void BlueMonster::Start() {
   Bots::Start();
   _State = kNotReady;
   StartCoroutine(LoadPoints());
+  StartCoroutine(_Sounds.Steps([this] { return _State == kWalking || _State == kChasing; }));
   _spawnPosition = position();
 }
 
@@ -57,6 +58,7 @@ void BlueMonster::Update() {
   SightGeometry(*player);
   if (StaticS::_GameMode != 0) Detect(*player);
   Behave(*player);
+  _Sounds.Chase(_EnemySeePlayer > 0 && _State != kCatching);
 }
 
 void BlueMonster::SightGeometry(const FPSController& player) {
@@ -87,6 +89,7 @@ void BlueMonster::Catch(FPSController& player) {
   _TeleporteT(position());
   _State = kCatching;
   if (_CameraDead) return;
+  _Sounds.Catch();
   CreateCameraDead();
   StaticS::_StatePlayer = StaticS::kStateDead;
   if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_Hide();

@@ -4,6 +4,7 @@
 
 #include "characters/Bots.h"
 #include "characters/ClassPoints0.h"
+#include "characters/MonsterSounds.h"
 #include "platform/physics/RaycastHit.h"
 
 class FPSController;
@@ -30,6 +31,7 @@ class BlueMonster : public Bots {
   float _EnemySeePlayer = 0;
   bh::Ref<bh::GameObject> _CameraDead;
   float __TimePointWait = 0;
+  MonsterSounds _Sounds{*this};
 
   static constexpr float kEyeHeight = 1.5f;
   static constexpr float kTargetHeight = 1.2f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,11 @@ class CanvasSetup : public bh::Component, public SetupFlags {
   bh::Ref<bh::Text> _SensValue;
   bh::Ref<bh::GameObject> _Check;
   bh::Ref<bh::GameObject> _FirstPersonView;
+  // The added settings: values shown, the invert tick, and their labels in
+  // SettingsTexts order.
+  bh::Ref<bh::Text> _MusicValue, _EffectsValue, _FovValue, _LanguageValue;
+  bh::Ref<bh::GameObject> _InvertCheck;
+  std::vector<bh::Ref<bh::Text>> _ExtraLabels;
 
   static constexpr float kStep = 0.1f;
   static constexpr float kMinSensitivity = 0.1f;
@@ -22,6 +28,14 @@ class CanvasSetup : public bh::Component, public SetupFlags {
   void _SensMinus();
   void _SensPlus();
   void _ChangeView();
+  void _MusicMinus();
+  void _MusicPlus();
+  void _EffectsMinus();
+  void _EffectsPlus();
+  void _ChangeInvert();
+  void _FovMinus();
+  void _FovPlus();
+  void _ChangeLanguage();
   void _MainMenu();
   void _Close();
   void _LoadScene(const std::string& name);
@@ -33,5 +47,10 @@ class CanvasSetup : public bh::Component, public SetupFlags {
 
  private:
   void ShowValues();
+  void ShowExtras();
+  void ChangeVolume(float& volume, float by);
+  void ChangeFov(float by);
+  void SaveAll();
+  void ShowLabels();
   bool Desktop() const;
 };

@@ -14,8 +14,12 @@ class GameMode : public bh::Component {
   static constexpr int kFirstTextId = 35;  // "Ghost", then "Normal" and "Hard"
   static constexpr int kModes = 3;
   static constexpr int kStartMode = 1;
+  // "Play again" from a result screen: the chooser opens at once, on the last difficulty.
+  static inline bool _Replay = false;
 
   void Start() override;
   void _Play();
   void _LoadScene(const std::string& name);
+  // The option the chooser opens on.
+  static int FirstChoice();
 };

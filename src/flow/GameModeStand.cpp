@@ -1,5 +1,7 @@
 #include "flow/GameModeStand.h"
 
+#include "flow/GameMode.h"
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 #include "player/CanvasControll.h"
@@ -7,7 +9,16 @@
 
 BH_COMPONENT(GameModeStand) { r.Field("_Panel", &GameModeStand::_Panel); }
 
-void GameModeStand::Start() { Show(false); }
+void GameModeStand::Start() {
+  Show(GameMode::_Replay);
+  if (GameMode::_Replay) StartCoroutine(EndReplay());
+}
+
+// The chooser of this lobby has read the flag by the next frame.
+bh::Coroutine GameModeStand::EndReplay() {
+  co_await bh::NextFrame();
+  GameMode::_Replay = false;
+}
 
 void GameModeStand::OnTriggerEnter(bh::Collider& other) {
   if (other.gameObject()->CompareTag("Player")) Show(true);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
 
 // The lobby's difficulty stand: the chooser panel shows while the player
@@ -14,4 +15,5 @@ class GameModeStand : public bh::Component {
 
  private:
   void Show(bool on);
+  bh::Coroutine EndReplay();
 };

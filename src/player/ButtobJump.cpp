@@ -20,7 +20,8 @@ void ButtobJump::Start() {
 }
 
 void ButtobJump::Update() {
-  if (engine().input().GetKeyDown(bh::Key::Space)) _Click();
+  const bh::Input& in = engine().input();
+  if (in.GetKeyDown(bh::Key::Space) || in.pad().GetButtonDown(bh::PadButton::A)) _Click();
 }
 
 void ButtobJump::_Click() {

@@ -66,6 +66,15 @@ void CanvasControll::_hideCursor() {
   LockCursor();
 }
 
+void CanvasControll::FreePointer(bh::Engine& engine) {
+  if (CanvasControll* controls = instance.Get()) {
+    controls->_showCursor();
+    return;
+  }
+  engine.input().SetCursorLocked(false);
+  engine.input().SetCursorVisible(true);
+}
+
 void CanvasControll::SetPointer(bool locked) {
   bh::Input& in = engine().input();
   in.SetCursorLocked(locked);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "state/IDialogFreeze.h"
@@ -29,6 +30,8 @@ class CanvasControll : public bh::Component, public IDialogFreeze {
   void _ShowJump();
   void _showCursor();
   void _hideCursor();
+  // Frees the pointer for a panel: through the controls layer when there is one.
+  static void FreePointer(bh::Engine& engine);
   void LockCursor();
   void UnlockCursor();
   void _ShowButtonClick();

@@ -16,6 +16,7 @@
 #include "player/PlayerUpgrades.h"
 #include "player/valueTool.h"
 #include "player/valueWeapon.h"
+#include "state/PlayerSettings.h"
 #include "state/SpawnPlayer.h"
 #include "state/StaticS.h"
 
@@ -101,25 +102,39 @@ void FPSController::LookStep() {
 
 void FPSController::AddLookInput() {
   const float sens = StaticS::_Setup_Sensitivity;
+  const float pitchSign = PlayerSettings::_InvertLook ? -1.0f : 1.0f;
+  AddPadLook(sens, pitchSign);
   if (Desktop()) {
     // While a window shows the pointer (backpack, settings) the mouse is for clicking.
     if (CanvasControll::_showCursorAlways) return;
     const bh::Input& in = engine().input();
+    // A free pointer is aiming at the interface, not turning the view.
+    if (!in.cursorLocked()) return;
     bodyRotationX += in.GetAxis("Mouse X") * sens * 30 / 10;
-    camRotationY += in.GetAxis("Mouse Y") * sens * 30 / 10;
+    camRotationY += pitchSign * in.GetAxis("Mouse Y") * sens * 30 / 10;
     return;
   }
   if (!Moved) return;
   Moved = false;
   vec2 d = MoveJoystick2 ? MoveJoystick2->direction() : vec2(0);
   bodyRotationX += d.x * sens * 30;
-  camRotationY += d.y * sens * 30;
+  camRotationY += pitchSign * d.y * sens * 30;
+}
+
+// The right stick turns at a rate, not by a distance: degrees a second at full tilt.
+void FPSController::AddPadLook(float sens, float pitchSign) {
+  const bh::Input& in = engine().input();
+  if (Desktop() && !in.cursorLocked()) return;  // a panel has the pointer
+  vec2 d = PadStick(bh::PadAxis::RX, bh::PadAxis::RY) * (kPadLookRate * sens * Dt());
+  bodyRotationX += d.x;
+  camRotationY += pitchSign * d.y;
 }
 
 void FPSController::TurnTowardTargets() {
   const float t = std::min(1.0f, Dt() * kTurnBlend);
   transform()->SetRotation(Blend(transform()->rotation(), bh::AngleAxisDeg(bodyRotationX, bh::kUp), t));
   if (bh::Camera* cam = _cameraR.Get()) {
+    cam->fieldOfView = PlayerSettings::_FieldOfView;
     bh::Transform* ct = cam->transform();
     ct->SetLocalRotation(Blend(ct->localRotation(), bh::EulerDeg(-camRotationY, 0, 0), t));
   }
@@ -171,8 +186,16 @@ vec2 FPSController::ReadInput() {
     if (Desktop()) MoveWASDreset();
     return vec2(0);
   }
+  vec2 pad = PadStick(bh::PadAxis::LX, bh::PadAxis::LY);
+  if (glm::dot(pad, pad) > 0) return pad;  // the left stick, on either scheme
   if (Desktop()) return KeyVector();
   return MoveJoystick ? MoveJoystick->direction() : vec2(0);
+}
+
+vec2 FPSController::PadStick(bh::PadAxis x, bh::PadAxis y) const {
+  const bh::Gamepad& pad = engine().input().pad();
+  if (!pad.connected()) return vec2(0);
+  return vec2(pad.GetAxis(x), pad.GetAxis(y));
 }
 
 vec2 FPSController::KeyVector() {

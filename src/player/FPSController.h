@@ -47,6 +47,7 @@ class FPSController : public bh::Component, public IDialogFreeze {
   float jumpStartHeight = 0;
 
   static constexpr float kPitchLimit = 80;
+  static constexpr float kPadLookRate = 150;  // degrees a second, right stick at full tilt, sensitivity 1
   static constexpr float kTurnBlend = 33;
   static constexpr float kFallCatchHeight = -100;
   static constexpr float kFallCatchLift = 1.3f;
@@ -76,6 +77,8 @@ class FPSController : public bh::Component, public IDialogFreeze {
   void MoveStep();
   bh::vec2 ReadInput();
   bh::vec2 KeyVector();
+  bh::vec2 PadStick(bh::PadAxis x, bh::PadAxis y) const;
+  void AddPadLook(float sens, float pitchSign);
   void FollowCarrier(bool idle);
   float VerticalSpeed();
   void TurnModel(bool idle);

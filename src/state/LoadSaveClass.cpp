@@ -1,5 +1,8 @@
 #include "state/LoadSaveClass.h"
 
+#include "platform/core/Engine.h"
+#include "state/PlayerSettings.h"
+
 #include <cmath>
 
 #include <algorithm>
@@ -56,7 +59,9 @@ void LoadSaveClass::_LoadData() {
       ReadRecord();
       _SaveData();
     }
+    PlayerSettings::Load();
   }
+  if (bh::Engine* engine = bh::Engine::Current()) PlayerSettings::Apply(*engine);
   loading_ = false;
   SPlayerPrefs::_CreateBackup();
   bh::Log::Info("#=> Load data");

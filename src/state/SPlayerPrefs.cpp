@@ -130,3 +130,10 @@ SPlayerPrefs::RestoreOutcome SPlayerPrefs::RestoreBackup() {
     engine_->LoadScene(engine_->sceneName());
   return outcome;
 }
+
+bool SPlayerPrefs::HasKey(const std::string& key) {
+  _Setup();
+  if (!settings) return false;
+  const bh::SaveResult<bh::SaveRecord>& read = Current();
+  return read.ok() && read.value.Find(key) != nullptr;
+}

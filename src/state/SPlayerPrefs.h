@@ -23,6 +23,8 @@ class SPlayerPrefs {
   static int32_t GetInt(const std::string& key, int32_t defaultValue);
   static float GetFloat(const std::string& key, float defaultValue);
   static std::string GetString(const std::string& key, const std::string& defaultValue);
+  // Whether the file holds the key (no error line, no restore when it does not).
+  static bool HasKey(const std::string& key);
   static void SetInt(const std::string& key, int32_t value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);

@@ -14,7 +14,8 @@ BH_COMPONENT(AudioSource) {
       .Field("playOnAwake", &AudioSource::playOnAwake)
       .Field("spatialBlend", &AudioSource::spatialBlend)
       .Field("minDistance", &AudioSource::minDistance)
-      .Field("maxDistance", &AudioSource::maxDistance);
+      .Field("maxDistance", &AudioSource::maxDistance)
+      .Field("music", &AudioSource::music);
 }
 
 AudioSource::~AudioSource() {
@@ -38,7 +39,7 @@ void AudioSource::OnEnable() {
 
 VoiceParams AudioSource::params() const {
   VoiceParams p;
-  p.volume = volume;
+  p.volume = volume * (system_ ? system_->VolumeOf(music) : 1.0f);
   p.loop = loop;
   p.spatial = spatialBlend > 0.5f;
   p.position = transform()->position();

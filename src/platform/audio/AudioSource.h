@@ -22,6 +22,7 @@ class AudioSource : public Component {
   float spatialBlend = 0;
   float minDistance = 1;
   float maxDistance = 500;
+  bool music = false;  // which volume of the audio system it follows: music or effects
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }

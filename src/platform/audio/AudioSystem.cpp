@@ -41,13 +41,26 @@ void AudioSystem::MoveListener() {
   backend_->SetListener(t->position(), t->forward(), t->up());
 }
 
-void AudioSystem::HeldStep(float) {
+void AudioSystem::SetVolumes(float music, float effects) {
+  // NaN fails both comparisons and ends up silent rather than loud.
+  auto unit = [](float v) { return v >= 0 ? (v <= 1 ? v : 1.0f) : 0.0f; };
+  musicVolume_ = unit(music);
+  effectsVolume_ = unit(effects);
+}
+
+void AudioSystem::HeldStep(float) { Pause(); }
+
+void AudioSystem::Pause() {
   if (paused_) return;
   paused_ = true;
   backend_->SetPaused(true);
 }
 
 void AudioSystem::LateStep(float dt) {
+  if (engine_.worldPaused()) {
+    Pause();
+    return;
+  }
   if (paused_) {
     paused_ = false;
     backend_->SetPaused(false);

@@ -22,9 +22,14 @@ class AudioSystem : public EngineSystem {
   AudioBackend& backend() { return *backend_; }
 
   void LateStep(float dt) override;
-  // While the world is held the device is paused; the null device simply is not advanced.
+  // While the world is held or paused the device is paused; the null device simply is not advanced.
   void HeldStep(float unscaledDt) override;
   bool paused() const { return paused_; }
+
+  // The player's volumes (0 to 1), applied to every source of their kind from
+  // its next play or frame on.
+  void SetVolumes(float music, float effects);
+  float VolumeOf(bool music) const { return music ? musicVolume_ : effectsVolume_; }
 
   // Called by AudioSource.
   void Add(AudioSource* source);
@@ -33,9 +38,11 @@ class AudioSystem : public EngineSystem {
  private:
   static std::unique_ptr<AudioBackend> ChooseBackend(Engine& engine);
   void MoveListener();
+  void Pause();
   Engine& engine_;
   std::unique_ptr<AudioBackend> backend_;
   bool paused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
   std::vector<AudioSource*> sources_;
 };
 

@@ -365,7 +365,7 @@ void Engine::Step(float dt) {
   ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
-  time_.deltaTime = held_ ? 0.0f : dt * time_.timeScale;
+  time_.deltaTime = held_ || worldPaused() ? 0.0f : dt * time_.timeScale;
 
   // 1. platform events -> input
   input_.BeginFrame();
@@ -383,7 +383,7 @@ void Engine::Step(float dt) {
     PhaseStart();                                   // 4
     PhaseUpdate();                                  // 5
     resources_.Pump();                              // 6
-    scheduler_.Tick();
+    if (!worldPaused()) scheduler_.Tick();
     PhaseLate();                                    // 7
     ProcessDestroys();                              // 8
     if (!pendingScene_.empty()) LoadSceneNow(pendingScene_);

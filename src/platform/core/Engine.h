@@ -105,6 +105,12 @@ class Engine {
   // While held (a full-screen ad is up) the world does not advance.
   void SetWorldHeld(bool held) { held_ = held; }
   bool worldHeld() const { return held_; }
+  // While paused (a pause or settings panel is open) game time stands still:
+  // no fixed steps, no timed sequences, sounds held; the interface still runs
+  // (taps, Update, layout, drawing). Holds nest: each holder releases its own.
+  void HoldPause() { ++pauseHolds_; }
+  void ReleasePause() { if (pauseHolds_ > 0) --pauseHolds_; }
+  bool worldPaused() const { return pauseHolds_ > 0; }
 
   // Calls fn, logging an exception with the object, component and hook names.
   void Guard(Component* c, const char* hook, const std::function<void()>& fn);
@@ -155,6 +161,7 @@ class Engine {
   bool quit_ = false;
   int exitCode_ = 0;
   bool held_ = false;
+  int pauseHolds_ = 0;
 };
 
 // Both read the index by type: object creation order, then component order.

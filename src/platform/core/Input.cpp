@@ -54,6 +54,7 @@ void Input::BeginFrame() {
   mouseUp_.fill(false);
   mouseDelta_ = vec2(0);
   taps_.clear();
+  pad_.BeginFrame();
   // Ended touches leave; the others become stationary until they move.
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                 [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -128,6 +129,7 @@ void Input::ReleaseAll() {
     if (held_[i]) KeyUp(static_cast<Key>(i));
   for (int b = 0; b < 3; ++b) MouseButton(b, false);
   for (Touch& t : touches_) t.phase = TouchPhase::Ended;
+  pad_.ReleaseAll();
 }
 
 }  // namespace bh

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Gamepad.h"
 #include "platform/core/MathUtil.h"
 
 namespace bh {
@@ -54,6 +55,8 @@ class Input {
   // With --device mobile on a desktop the mouse acts as finger 0.
   void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
   bool mouseAsTouch() const { return mouseAsTouch_; }
+  Gamepad& pad() { return pad_; }
+  const Gamepad& pad() const { return pad_; }
 
   // Feeding. Call BeginFrame once a frame before the events of that frame.
   void BeginFrame();
@@ -78,6 +81,7 @@ class Input {
   std::vector<Touch> touches_;
   std::vector<vec2> taps_;
   bool cursorLocked_ = false, cursorVisible_ = true, mouseAsTouch_ = false;
+  Gamepad pad_;
 };
 
 }  // namespace bh

@@ -44,6 +44,30 @@ bool ReadPoint(InputScript::Event& e, std::size_t from) {
   return true;
 }
 
+// pad button down|up NAME · pad axis NAME VALUE (-1..1); the value is kept in point.x.
+std::string CheckPad(InputScript::Event& e) {
+  const auto& a = e.args;
+  if (a.size() == 3 && a[0] == "button" && (a[1] == "down" || a[1] == "up")) {
+    return PadButtonFromName(a[2]) ? "" : "unknown pad button " + a[2];
+  }
+  if (a.size() == 3 && a[0] == "axis") {
+    if (!PadAxisFromName(a[1])) return "unknown pad axis " + a[1];
+    auto v = Number(a[2]);
+    if (!v || std::fabs(*v) > 1) return "pad axis value must be within -1 and 1";
+    e.point.x = float(*v);
+    return "";
+  }
+  return "expected: pad button down|up NAME, or pad axis NAME VALUE";
+}
+
+void ApplyPad(Input& in, const InputScript::Event& e) {
+  const auto& a = e.args;
+  Gamepad& pad = in.pad();
+  pad.SetConnected(true);  // a script's pad is plugged in by its first event
+  if (a[0] == "button") pad.Button(*PadButtonFromName(a[2]), a[1] == "down");
+  else pad.Axis(*PadAxisFromName(a[1]), e.point.x);
+}
+
 // Checks the arguments and keeps the numbers they hold, so Apply never parses again.
 std::string Check(InputScript::Event& e) {
   const auto& a = e.args;
@@ -65,6 +89,8 @@ std::string Check(InputScript::Event& e) {
     if ((a.empty() || (a[0] != "down" && a[0] != "move" && a[0] != "up")) || !finger || !ReadPoint(e, 2))
       return "expected: touch down|move|up FINGER X Y";
     e.index = *finger;
+  } else if (e.verb == "pad") {
+    return CheckPad(e);
   } else if (e.verb == "tap" || e.verb == "click" || e.verb == "wait-scene" || e.verb == "load-scene") {
     if (a.empty()) return "expected a name";
   } else if (e.verb != "quit" && e.verb != "loop") {
@@ -152,6 +178,8 @@ bool InputScript::Apply(Engine& engine, const Event& e) {
     if (a[0] == "down") in.TouchDown(e.index, e.point);
     else if (a[0] == "move") in.TouchMove(e.index, e.point);
     else in.TouchUp(e.index, e.point);
+  } else if (e.verb == "pad") {
+    ApplyPad(in, e);
   } else if (e.verb == "tap" || e.verb == "click") {
     auto p = engine.ScreenPointOf(a[0]);
     if (!p) {

@@ -12,7 +12,8 @@ class Engine;
 // Timed input events from a text file, one a line:
 //   <seconds after the previous line> <event>
 // events: key down|up NAME · mouse move by DX DY · mouse move to X Y · mouse down|up [BUTTON]
-//         touch down|move|up FINGER X Y · tap NAME · click NAME · wait-scene NAME · quit
+//         touch down|move|up FINGER X Y · pad button down|up NAME · pad axis NAME VALUE
+//         tap NAME · click NAME · wait-scene NAME · quit
 //         load-scene NAME (switches scene at the end of the frame and holds until it runs) · loop (from the
 //         first line again); both for soak runs
 // Times count unscaled game time, so a paused game does not stall a script.

@@ -37,7 +37,10 @@ std::string Usage() {
          "                [--frames N | --seconds S] [--fixed-dt S] [--seed N] [--save-dir DIR]\n"
          "                [--input-script FILE] [--screenshot FILE --at-frame N] [--width W --height H]\n"
          "                [--fullscreen] [--resources DIR] [--set KEY=VALUE]\n"
-         "       bluehunt save dump|check [--save-dir DIR]\n";
+         "       bluehunt save dump|check [--save-dir DIR]\n"
+         "--language NAME stands for the device language, by its English name: English, German,\n"
+         "  Russian, French, Chinese, Japanese, Korean, Spanish, Turkish, Arabic, Portuguese\n"
+         "  (any other name shows the English texts).\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {

@@ -130,7 +130,7 @@ bool SdlWindow::PollEvents(Engine& engine) {
         break;
       case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
-      default: break;
+      default: pads_->Handle(e, in.pad()); break;
     }
   }
   return keepRunning;

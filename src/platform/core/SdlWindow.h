@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/SdlGamepads.h"
 #include "platform/core/Window.h"
 
 struct SDL_Window;
@@ -34,6 +35,7 @@ class SdlWindow : public Window {
   vec4 clear_{0.1f, 0.12f, 0.16f, 1};
   bool locked_ = false, visible_ = true;
   bool paused_ = false;
+  std::unique_ptr<SdlGamepads> pads_ = std::make_unique<SdlGamepads>();
 };
 
 }  // namespace bh

@@ -36,7 +36,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::ApplyTint() {
-  if (Graphic* g = graphic()) g->tint = !interactable ? disabledColor : pressed() ? pressedColor : normalColor;
+  if (Graphic* g = graphic())
+    g->tint = !interactable ? disabledColor : pressed() ? pressedColor : focused_ ? focusedColor : normalColor;
 }
 
 }  // namespace bh

@@ -23,6 +23,10 @@ class Selectable : public Component {
   // A tap landed on this element (or a child without its own handler).
   void Tap(vec2 screenPoint);
   bool pressed() const { return pressedFor_ > 0 || holding_; }
+  // The gamepad's focus is on it (UiFocus): drawn brighter.
+  void SetFocused(bool on) { focused_ = on; ApplyTint(); }
+  bool focused() const { return focused_; }
+  vec4 focusedColor{1.3f, 1.3f, 1.3f, 1};
 
   template <class T> static void RegisterFields(ComponentRegistry::Builder<T>& r) {
     r.Field("interactable", &Selectable::interactable)
@@ -40,6 +44,7 @@ class Selectable : public Component {
   void ApplyTint();
   float pressedFor_ = 0;
   bool holding_ = false;
+  bool focused_ = false;
 };
 
 }  // namespace bh

@@ -58,6 +58,7 @@ template <class T> T* InParents(GameObject* g) {
 }  // namespace
 
 void UiSystem::OnInput() {
+  focus_.Step(engine_, Canvases());
   const auto& touches = engine_.input().touches();
   auto sticks = engine_.FindObjectsOfType<Joystick>();
   // The finger hooks are game code: guarded, and sticks re-checked after each.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/ui/UiFocus.h"
 
 namespace bh {
 
@@ -34,6 +35,7 @@ class UiSystem : public EngineSystem {
   // Top-most raycast target under a screen point over all canvases, or null.
   Graphic* Raycast(vec2 screenPoint) const;
   void ArrangeLayouts();
+  const UiFocus& focus() const { return focus_; }
 
   TextEngine& text();
   // The text engine of an engine's UI (made on first use).
@@ -42,6 +44,7 @@ class UiSystem : public EngineSystem {
  private:
   Engine& engine_;
   std::unique_ptr<TextEngine> text_;
+  UiFocus focus_;
 };
 
 }  // namespace bh

@@ -1,5 +1,7 @@
 #include "HuntFixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "state/PrefabS.h"
 
 namespace bh::test {
 namespace {
@@ -112,6 +114,35 @@ TEST_F(BlueMonsterTest, FollowsAfterAlertUntilClose) {
   Seconds(12);
   EXPECT_EQ(m->_State, 0);
   EXPECT_LT(glm::distance(m->transform()->position(), player->transform()->position()), 2.5f);
+}
+
+// Sounds spawn through the scene's template loader, as in a match.
+TEST_F(BlueMonsterTest, GrowlAndTensionMusicForAChaseStepsWhileItMovesRoarAtTheCatch) {
+  Build({{"name", "Loader"}, {"components", {{{"type", "PrefabS"}}}}});
+  Frames(1);
+  // Loaded ahead, so each spawns in the frame it is asked for, not when a loader thread is done.
+  for (const char* path : {MonsterSounds::kGrowlPath, MonsterSounds::kStepPath, MonsterSounds::kRoarPath})
+    PrefabS::instance->_Load(path);
+  BlueMonster* m = Setup(vec3(0, 0, 14));
+  ASSERT_EQ(m->_State, 2);
+  Frames(3);
+  EXPECT_EQ(CountActive("growl"), 1);
+  ASSERT_NE(m->_Sounds.tension(), nullptr) << "the tension loop plays while the chase is on";
+  EXPECT_TRUE(m->_Sounds.tension()->GetComponent<AudioSource>()->music);
+  StaticS::_GameMode = 0;  // it loses sight and keeps after the player for its alert time
+  m->_NavMeshAgent.Get()->speed = 1.5f;
+  Seconds(1.2);
+  EXPECT_GE(CountActive("step"), 1) << "footsteps while it walks";
+  Seconds(4);
+  EXPECT_LE(m->_EnemySeePlayer, 0);
+  Frames(2);
+  EXPECT_EQ(m->_Sounds.tension(), nullptr) << "the music stops with the chase";
+  EXPECT_EQ(CountActive("growl"), 0) << "one growl a chase";
+  StaticS::_GameMode = 1;
+  player->_SetPosition(m->transform()->position() + m->transform()->forward() * 2.0f);
+  Frames(3);
+  ASSERT_EQ(m->_State, 3);
+  EXPECT_EQ(CountActive("roar"), 1) << "heard at the start, where the catch sends the player";
 }
 
 TEST_F(BlueMonsterTest, StopsFollowingWithoutCompletePath) {

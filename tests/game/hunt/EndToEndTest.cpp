@@ -77,5 +77,13 @@ TEST(EndToEnd, WalksToTheExitAndWins) {
   EXPECT_NE(dump.find("_BackPack\ttext\t\"key_yellow:1;\""), std::string::npos) << dump;
 }
 
+TEST(EndToEnd, GamepadOnlyFromConsentToTheLobby) {
+  auto save = FreshDir("e2e_pad");
+  Outcome r = Play("pad.txt", save);
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(Scenes(r.output), (std::vector<std::string>{"Policy", "Main", "Lobby"})) << r.output;
+  EXPECT_NE(Dump(save).find("_Policy\tint\t0"), std::string::npos) << "the focus reached Yes";
+}
+
 }  // namespace
 }  // namespace bh::test

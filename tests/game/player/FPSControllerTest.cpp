@@ -98,6 +98,20 @@ TEST_F(ControllerTest, MouseAxisOneTurnsThreeDegreesAtSensitivityOne) {
   EXPECT_NEAR(DeltaAngle(p->transform()->eulerAngles().y, 3.0f), 0, 0.05f) << "the body turns to the target";
 }
 
+TEST_F(ControllerTest, MouseTurnsTheViewOnlyWhileThePointerIsCaptured) {
+  FPSController* p = Desktop();
+  ASSERT_TRUE(engine->input().cursorLocked()) << "the controls layer captures the pointer";
+  CanvasControll::instance->_showCursor();  // a panel frees it to aim at its buttons
+  Next([](Input& in) { in.MouseMoveBy(vec2(40, 25)); });
+  Frames(1);
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 0);
+  EXPECT_FLOAT_EQ(p->camRotationY, 0);
+  CanvasControll::instance->_hideCursor();
+  Next([](Input& in) { in.MouseMoveBy(vec2(10, 0)); });
+  Frames(1);
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 3.0f) << "captured again, the mouse looks";
+}
+
 TEST_F(ControllerTest, LookStickTurnsOnlyInFramesThatReportedTheFinger) {
   World();
   FPSController* p = Player();
@@ -204,6 +218,61 @@ TEST_F(ControllerTest, SetAnimateUsesWeaponPosesWhileHolding) {
   p->SetAnimate("walk");
   EXPECT_TRUE(p->_Animator->GetBool("walkWeapon"));
   EXPECT_FALSE(p->_Animator->GetBool("idle"));
+}
+
+}  // namespace
+}  // namespace bh::test
+
+namespace bh::test {
+namespace {
+
+class PadTest : public ControllerTest {
+ protected:
+  void Script(const std::string& text) {
+    std::string err;
+    auto s = InputScript::Parse(text, err);
+    ASSERT_TRUE(s) << err;
+    engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
+  }
+};
+
+TEST_F(PadTest, LeftStickMovesRightStickLooksAJumps) {
+  FPSController* p = Desktop();
+  Script("0 pad axis LX 0.5\n0 pad axis LY 0.5\n");
+  Frames(1);
+  EXPECT_NEAR(LocalMove(p).x, std::sqrt(0.5f), 1e-3) << "the stick moves on the diagonal too";
+  EXPECT_NEAR(LocalMove(p).y, std::sqrt(0.5f), 1e-3);
+  Script("0 pad axis LX 0.1\n0 pad axis LY -0.1\n0 pad axis RX 1\n");
+  Frames(1);
+  EXPECT_EQ(LocalMove(p), vec2(0)) << "inside the dead zone";
+  EXPECT_NEAR(p->bodyRotationX, FPSController::kPadLookRate / 60, 1e-3) << "a rate: full tilt for a frame";
+  Frames(10);  // past the jump button's 0.1 s guard from its start
+  ASSERT_NE(ButtobJump::instance.Get(), nullptr);
+  Script("0 pad axis RX 0\n0 pad button down A\n0 pad button up A\n");
+  Frames(1);
+  EXPECT_TRUE(ButtobJump::instance->_clickJump || p->isJumping);
+}
+
+TEST_F(PadTest, StartPausesAndBResumesAndTheStickDoesNotLookMeanwhile) {
+  FPSController* p = Desktop();
+  Script("0 pad button down Start\n0 pad button up Start\n");
+  Frames(2);
+  ASSERT_TRUE(engine->worldPaused());
+  Script("0 pad axis RX 1\n");
+  Frames(2);
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 0) << "the pause panel has the pointer";
+  Script("0 pad axis RX 0\n0 pad button down B\n0 pad button up B\n");
+  Frames(2);
+  EXPECT_FALSE(engine->worldPaused());
+}
+
+TEST_F(PadTest, ScriptRejectsBadPadEvents) {
+  for (const char* bad : {"0 pad button down Z\n", "0 pad axis LZ 0.5\n", "0 pad axis LX 1.5\n", "0 pad axis LX nan\n",
+                          "0 pad press A\n"}) {
+    std::string err;
+    EXPECT_FALSE(InputScript::Parse(bad, err)) << bad;
+    EXPECT_FALSE(err.empty());
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -177,6 +178,29 @@ TEST(OpenAlBackend, PauseKeepsAVoicePlaying) {
   for (int i = 0; i < 300 && al->IsPlaying(voice); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(al->IsPlaying(voice));
   al->DestroyVoice(voice);
+}
+
+}  // namespace
+}  // namespace bh
+
+namespace bh {
+namespace {
+
+TEST_F(AudioSourceTest, MusicAndEffectsVolumesReachTheirOwnSources) {
+  AudioSource* effect = Source(10);
+  AudioSource* tune = Source(10);
+  tune->music = true;
+  effect->Play();
+  tune->Play();
+  auto* sys = engine->GetSystem<AudioSystem>();
+  sys->SetVolumes(0.25f, 0.5f);
+  Frames(1);
+  EXPECT_NEAR(Null().Gain(1), 0.5f, 1e-5) << "effects";
+  EXPECT_NEAR(Null().Gain(2), 0.25f, 1e-5) << "music";
+  sys->SetVolumes(7.0f, std::nanf(""));  // out of range: clamped, and a NaN silences
+  Frames(1);
+  EXPECT_NEAR(Null().Gain(1), 0.0f, 1e-5);
+  EXPECT_NEAR(Null().Gain(2), 1.0f, 1e-5);
 }
 
 }  // namespace

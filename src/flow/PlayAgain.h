@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// "Play again" on the result screens: back to the lobby, whose chooser opens
+// at once on the difficulty last played.
+class PlayAgain : public bh::Component {
+ public:
+  static constexpr const char* kScene = "Lobby";
+  void _Click();
+
+ private:
+  bool _started = false;  // one scene change per press of the screen
+};

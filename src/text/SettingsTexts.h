@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Labels of the settings added beside the written ones (music, effects,
+// inverted look, field of view), in the eleven languages of the text tables.
+class SettingsTexts {
+ public:
+  enum Id { kMusic, kEffects, kInvertLook, kFieldOfView, kLanguage, kDeviceLanguage, kCount };
+  // In the resolved language; English for any other.
+  static const char* Text(int id);
+  static const char* Text(int id, const std::string& language);
+  // The languages a player can choose, by the names the tables use, in the
+  // order the settings button steps through them ("" first: the device's).
+  static const std::vector<std::string>& Choices();
+  // A language's name in that language.
+  static const char* OwnName(const std::string& language);
+};
