@@ -1,5 +1,6 @@
 #include "platform/storage/SaveWriter.h"
 
+#include <openssl/crypto.h>
 #include <pthread.h>
 
 #include <condition_variable>
@@ -64,9 +65,11 @@ WriterState& W() {
   return *w;
 }
 
-// The first job needs the key cache and the log; both must outlive the exit
-// handler, so they are made before it is registered.
+// The first job needs OpenSSL, the key cache and the log; all must outlive the
+// exit handler, so they are made (and OpenSSL's own exit handler registered)
+// before it is.
 void StartThread(WriterState& w) {
+  OPENSSL_init_crypto(0, nullptr);
   SaveKeyCache::derivations();
   Log::RemoveSink(-1);
   std::atexit([] { SaveWriter::WaitAll(); });
