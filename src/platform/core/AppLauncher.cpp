@@ -20,12 +20,27 @@ static std::function<void(Engine&)>& StartHook() {
 
 void AppLauncher::SetStartHook(std::function<void(Engine&)> hook) { StartHook() = std::move(hook); }
 
-static std::vector<AppLauncher::LaunchTask>& LaunchTasks() {
-  static std::vector<AppLauncher::LaunchTask> tasks;
+namespace {
+struct LaunchWork {
+  AppLauncher::LaunchTask start;
+  std::function<void()> finish;
+};
+std::vector<LaunchWork>& LaunchTasks() {
+  static std::vector<LaunchWork> tasks;
   return tasks;
 }
+// Runs every task's finish when Main leaves, whichever way.
+struct FinishLaunchTasks {
+  ~FinishLaunchTasks() {
+    for (auto& t : LaunchTasks())
+      if (t.finish) t.finish();
+  }
+};
+}  // namespace
 
-void AppLauncher::AddLaunchTask(LaunchTask task) { LaunchTasks().push_back(std::move(task)); }
+void AppLauncher::AddLaunchTask(LaunchTask start, std::function<void()> finish) {
+  LaunchTasks().push_back({std::move(start), std::move(finish)});
+}
 
 fs::path AppLauncher::DefaultSaveDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "bluehunt";
@@ -88,7 +103,8 @@ int AppLauncher::Run(int argc, char** argv) {
     return (*fn)(std::vector<std::string>(o.command.begin() + 1, o.command.end()), o, settings);
   }
   Log::OpenFile(o.saveDir);
-  for (const LaunchTask& task : LaunchTasks()) task(settings, o.saveDir);
+  FinishLaunchTasks finishAtReturn;
+  for (const LaunchWork& task : LaunchTasks()) task.start(settings, o.saveDir);
 
   std::unique_ptr<InputScript> script;
   if (!o.inputScript.empty()) {

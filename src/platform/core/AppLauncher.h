@@ -21,10 +21,11 @@ class AppLauncher {
   // its device and language fields here).
   static void SetStartHook(std::function<void(class Engine&)> hook);
   // Work a service starts at launch, before the window opens, so it can run
-  // beside the window and GL set-up (the save key derivation). Register at
-  // static initialisation; each gets the settings and the save folder.
+  // beside the window and GL set-up (the save key derivation), and `finish`,
+  // which waits for such work before Main returns (worker threads must not
+  // outlive the libraries they use at exit). Register at static initialisation.
   using LaunchTask = std::function<void(const Settings&, const std::filesystem::path& saveDir)>;
-  static void AddLaunchTask(LaunchTask task);
+  static void AddLaunchTask(LaunchTask start, std::function<void()> finish);
   // Exit code when an error escaped everything else (logged, never an abort).
   static constexpr int kUncaughtExit = 3;
 

@@ -4,14 +4,20 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/SaveKeyCache.h"
 
 namespace bh {
 
 // The key of the game's save file is derived while the window opens.
 static const bool kPrefetchAtLaunch = [] {
-  AppLauncher::AddLaunchTask([](const Settings& settings, const std::filesystem::path& dir) {
-    SaveFile::FromSettings(settings, dir).PrefetchKey();
-  });
+  AppLauncher::AddLaunchTask(
+      [](const Settings& settings, const std::filesystem::path& dir) {
+        SaveFile::FromSettings(settings, dir).PrefetchKey();
+      },
+      [] {
+        SaveKeyCache::WaitForPrefetch();
+        SaveWriter::WaitAll();  // exit waits for the last save
+      });
   return true;
 }();
 

@@ -1,11 +1,13 @@
 #include "platform/storage/SaveKeyCache.h"
 
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 

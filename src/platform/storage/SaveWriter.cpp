@@ -11,8 +11,6 @@
 #include <new>
 #include <thread>
 
-#include "platform/core/Log.h"
-#include "platform/storage/SaveKeyCache.h"
 
 namespace bh {
 namespace {
@@ -57,21 +55,17 @@ struct WriterState {
   }
 };
 
-// Never destroyed: a job may still run while static objects go at exit, and
-// an exit handler drains the queue before the objects the jobs use are gone.
+// Never destroyed: joining a thread from a static destructor at exit could
+// wait on libraries that are already gone.
 WriterState& W() {
   static WriterState* w = new WriterState;
   return *w;
 }
 
-// The first job needs the key cache and the log; both must outlive the exit
-// handler, so they are made before it is registered.
-void StartThread(WriterState& w) {
-  SaveKeyCache::derivations();
-  Log::RemoveSink(-1);
-  std::atexit([] { SaveWriter::WaitAll(); });
-  w.thread = std::make_unique<std::thread>([&w] { w.Run(); });
-}
+// No exit handler drains the queue: at exit the libraries a job uses may be
+// gone while it runs. The program waits for the last save before it returns
+// (AppLauncher's launch task finish calls WaitAll).
+void StartThread(WriterState& w) { w.thread = std::make_unique<std::thread>([&w] { w.Run(); }); }
 
 void WriterState::BeforeFork() { W().mutex.lock(); }
 void WriterState::AfterForkParent() { W().mutex.unlock(); }

@@ -19,7 +19,7 @@ class SaveWriter {
   // Returns once no job for `file` is waiting or running: reads see every
   // queued save. At once when called from a job itself.
   static void WaitFor(const std::filesystem::path& file);
-  // Waits for every queued job (the process also does at exit).
+  // Waits for every queued job; the program calls it before it returns.
   static void WaitAll();
 };
 

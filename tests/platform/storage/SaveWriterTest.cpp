@@ -1,6 +1,5 @@
 // Saves queued on the writer thread: written in order, seen by later loads,
-// their errors logged and returned, and the last one still written at exit.
-#include <cstdlib>
+// their errors logged and returned, all on disk once WaitAll returns.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,13 +53,15 @@ TEST_F(SaveWriterTest, FailedQueuedSaveIsLoggedAndReturned) {
   EXPECT_TRUE(log.Contains("Save file:")) << "the writer thread logs as a direct save does";
 }
 
-TEST_F(SaveWriterTest, ExitWaitsForTheLastQueuedSave) {
+// What the program does before it returns: the last queued save is on disk
+// even when the process ends at once after it.
+TEST_F(SaveWriterTest, WaitAllLeavesTheLastQueuedSaveOnDisk) {
   const auto file = dir / "SaveFile.es3";
   const int code = InChild([&] {
     SaveFile f(file, kPassword);
     for (int i = 1; i <= 5; ++i) f.SaveQueued("_Money", SaveValue(int32_t(i)));
-    std::exit(0);  // a normal exit: static state goes down and the writer drains first
-    return 1;
+    SaveWriter::WaitAll();
+    return 0;  // InChild ends the child with _exit: nothing else would write
   });
   ASSERT_EQ(code, 0);
   EXPECT_EQ(SaveFile(file, kPassword).LoadInt("_Money", 0).value, 5);
