@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 from scenekit import *  # noqa: E402,F401,F403  (the shared pieces of every scene)
 from gen_player import RATE, RES, write_wav  # noqa: E402
 
+START_Z = -120        # the monster wakes behind the train
 END_Z = 1280          # the ground runs past the finish at 1200
 FINISH_Z = 1200
 SEG = 80              # one stretch of the valley
@@ -176,7 +177,7 @@ def bend(z):
 
 def valley():
     objs = []
-    for i, z0 in enumerate(range(-40, END_Z, SEG)):
+    for i, z0 in enumerate(range(START_Z, END_Z, SEG)):
         z1 = min(z0 + SEG, END_Z)
         off = bend((z0 + z1) / 2)
         x0, x1 = round(-22 + off), round(22 + off)
@@ -184,10 +185,12 @@ def valley():
         # Ridges on both sides close the view; fog hides their ends.
         for side, x in (("W", x0 - 2), ("E", x1 + 2)):
             h = 6 + 3 * ((i * 7 + (side == "E") * 3) % 4)
-            objs.append(box(f"Ridge{side}{i}", (x, h / 2 - 0.5, (z0 + z1) / 2), (4, h, z1 - z0 + 0.5), "#8c7f6a"))
-    objs.append(box("TrackBed", (0, 0.05, (END_Z - 40) / 2), (4.2, 0.1, END_Z + 40), BED, collider=False))
+            # Thick and overlapping the next stretch, so the bends leave no gaps.
+            objs.append(box(f"Ridge{side}{i}", (x + (-3 if side == "W" else 3), h / 2 - 0.5, (z0 + z1) / 2),
+                            (10, h, z1 - z0 + 12), "#8c7f6a"))
+    objs.append(box("TrackBed", (0, 0.05, (END_Z + START_Z) / 2), (4.2, 0.1, END_Z - START_Z), BED, collider=False))
     for k, x in enumerate((-0.75, 0.75)):
-        objs.append(box(f"Rail{k}", (x, 0.15, (END_Z - 40) / 2), (0.12, 0.12, END_Z + 40), RAIL, collider=False))
+        objs.append(box(f"Rail{k}", (x, 0.15, (END_Z + START_Z) / 2), (0.12, 0.12, END_Z - START_Z), RAIL, collider=False))
     return objs
 
 
@@ -219,13 +222,14 @@ def finish():
 
 
 def train():
-    """The player's train: a locomotive, the open car the player starts on
-    (with weapons and rounds to pick up), and three wagons the monster goes
-    for. Everything rides on one carrier."""
+    """The player's train: the open car in front that the player starts on
+    (with weapons and rounds to pick up, and the view ahead), the locomotive
+    pushing it, and three wagons the monster goes for. Everything rides on
+    one carrier."""
     children = [
-        box("Locomotive", (0, 1.6, 12), (2.8, 2.8, 7), TRAIN_RED, walkable=False, children=[
+        box("Locomotive", (0, 1.6, -11.5), (2.8, 2.8, 7), TRAIN_RED, walkable=False, children=[
             part("Chimney", (0, 1.9, 2), (0.6, 1.2, 0.6), "#22252a"),
-            part("Lamp", (0, 0.6, 3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
+            part("Lamp", (0, 0.6, -3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
         box("PlayerCar", (0, 0.7, 0), (3.0, 0.4, 14), "#5c6670", walkable=False),
         box("PlayerCarRailW", (-1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
         box("PlayerCarRailE", (1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
@@ -234,7 +238,7 @@ def train():
         placed("AmmoPistols", "Objects/ammo_pistols", (-0.6, 0.9, -1)),
         placed("AmmoAssaults", "Objects/ammo_assaults", (0.6, 0.9, -2)),
     ]
-    for k, (z, color) in enumerate(((-13, WAGON_BLUE), (-26, WAGON_GREEN), (-39, WAGON_BLUE))):
+    for k, (z, color) in enumerate(((-24, WAGON_BLUE), (-37, WAGON_GREEN), (-50, WAGON_BLUE))):
         w = box(f"Wagon{k}", (0, 1.8, z), (2.8, 3.0, 11), color, walkable=False,
                 children=[part("Roof", (0, 1.6, 0), (3.0, 0.2, 11.2), "#d9d4c8")])
         w["tag"] = "Bot"
@@ -245,7 +249,7 @@ def train():
 
 def points():
     objs = []
-    for i, z in enumerate(range(0, END_Z, 40)):
+    for i, z in enumerate(range(START_Z, END_Z, 40)):
         off = bend(z)
         for k, side in enumerate((-1, 1)):
             objs.append({"name": f"Patrol{i}{'WE'[k]}", "position": [round(off + side * 10, 2), 0, z],
@@ -274,10 +278,10 @@ def scene():
             {"name": "Poyas", "prefab": "Poyas/CanvasPoyas"},
             {"name": "BrumboHealth", "prefab": "Brumbo/CanvasBrumboHealth"},
             # Starts well behind the train: it comes hunting once it is awake.
-            {"name": "Brumbo", "prefab": "Brumbo/Brumbo", "position": [8, 0, -70]}]
+            {"name": "Brumbo", "prefab": "Brumbo/Brumbo", "position": [8, 0, -100]}]
     objs.append(train())
     objs += valley() + cover_and_ramps() + finish() + points() + places
-    objs.append(trigger("DeadZoneBelow", (0, -14, END_Z / 2), (200, 4, END_Z + 200), [{"type": "DeadZone"}]))
+    objs.append(trigger("DeadZoneBelow", (0, -14, (END_Z + START_Z) / 2), (200, 4, END_Z - START_Z + 200), [{"type": "DeadZone"}]))
     st = settings((35, 150), SKY, "#a9b2bd", agent_radius=1.2)
     st["nav"]["cellSize"] = 0.5
     write("scenes/GameBrumbo.scene.json", {"settings": st, "objects": objs})
