@@ -172,7 +172,7 @@ def health_bar():
 def bend(z):
     """How far the valley swings sideways at z: the track runs straight, the
     valley's walls and paths wander around it."""
-    return 9 * math.sin(z / 140.0) + 4 * math.sin(z / 53.0)
+    return 7 * math.sin(z / 140.0) + 3 * math.sin(z / 53.0)
 
 
 def valley():
@@ -194,6 +194,14 @@ def valley():
     return objs
 
 
+def beside_track(x, clearance):
+    """x moved out to `clearance` from the track's middle, on its own side:
+    nothing stands in the train's way."""
+    if abs(x) >= clearance:
+        return x
+    return clearance if x >= 0 else -clearance
+
+
 def cover_and_ramps():
     """Every 60 units: rocks and crates to hide behind, and on every other
     stretch a ramp up onto a low shelf beside the track."""
@@ -202,11 +210,11 @@ def cover_and_ramps():
     for i, z in enumerate(range(30, FINISH_Z, 60)):
         off = bend(z)
         side = 1 if i % 2 == 0 else -1
-        x = off + side * rnd.uniform(7, 13)
+        x = beside_track(off + side * rnd.uniform(7, 13), 6)
         objs.append(box(f"Rock{i}", (x, 1.0, z), (rnd.uniform(2, 4), 2.0, rnd.uniform(2, 3.5)), ROCK))
-        objs.append(box(f"Crate{i}", (x - side * 3, 0.6, z + 4), (1.2, 1.2, 1.2), CRATE))
+        objs.append(box(f"Crate{i}", (beside_track(x - side * 3, 4), 0.6, z + 4), (1.2, 1.2, 1.2), CRATE))
         if i % 2 == 1:
-            sx = off - side * 15
+            sx = beside_track(off - side * 15, 8)
             ramp = box(f"Ramp{i}", (sx, 0.9, z - 6), (4, 0.4, 8), "#a48f6c")
             ramp["rotation"] = [-12, 0, 0]
             objs.append(ramp)
@@ -260,7 +268,7 @@ def points():
 def spawn_places():
     objs, refs = [], []
     for i, z in enumerate(range(60, FINISH_Z, 45)):
-        x = round(bend(z) + (6 if i % 2 == 0 else -6), 2)
+        x = round(beside_track(bend(z) + (6 if i % 2 == 0 else -6), 4), 2)
         oid = f"loot{i}"
         objs.append({"name": f"LootPlace{i}", "id": oid, "position": [x, 0, z]})
         refs.append({"ref": oid})
