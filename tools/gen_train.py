@@ -135,7 +135,8 @@ def monster():
 
 
 def containers():
-    """Loot on the way: shot open they pay coins."""
+    """Loot on the way: shot open they pay coins; the box carries a pack of
+    rounds on its lid for a player who steps off the train to fetch it."""
     kinds = {
         "Chest": ([part("Base", (0, 0.35, 0), (1.2, 0.7, 0.8), "#8a5a2b"),
                    part("Lid", (0, 0.8, 0), (1.25, 0.25, 0.85), "#a06a33"),
@@ -152,7 +153,7 @@ def containers():
                 {"type": "BoxCollider", "fields": {"size": list(size), "center": [0, size[1] / 2, 0]}},
                 {"type": "ObjectsMoney"},
                 {"type": "Damage", "fields": {"_GameObject": {"ref": "root"}, "_FXSound": "Sounds/Standart/punch"}}],
-            "children": parts})
+            "children": parts + ([placed("Rounds", "Objects/ammo_pistols", (0, size[1], 0))] if name == "Box" else [])})
 
 
 def health_bar():

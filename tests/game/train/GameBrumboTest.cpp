@@ -3,6 +3,9 @@
 #include "EngineFixture.h"
 #include "characters/Brumbo.h"
 #include "flow/LoadGameBrumbo.h"
+#include "items/ObjectsMoney.h"
+#include "items/Objects.h"
+#include "player/Damage.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "player/FPSController.h"
@@ -71,6 +74,23 @@ TEST_F(GameBrumboTest, PassingTheFinishWins) {
   StaticS::_FPSController->_SetPosition(vec3(0, 2, 1201));
   Seconds(2.2);
   EXPECT_EQ(engine->sceneName(), "Win");
+}
+
+// Every kind the referee drops is a target that pays when shot; the box also
+// carries rounds to pick up.
+TEST_F(GameBrumboTest, LootContainersPayWhenShotAndTheBoxCarriesRounds) {
+  GameObject* box = nullptr;
+  for (const char* kind : LoadGameBrumbo::kContainers) {
+    GameObject* c = engine->Instantiate(kind, vec3(6, 0, 20));
+    if (std::string(kind) == "Brumbo/Objects/Box") box = c;
+    ASSERT_NE(c, nullptr) << kind;
+    EXPECT_NE(c->GetComponent<ObjectsMoney>(), nullptr) << kind;
+    EXPECT_NE(c->GetComponent<Damage>(), nullptr) << kind;
+  }
+  ASSERT_NE(box, nullptr);
+  const Objects* rounds = box->GetComponentInChildren<Objects>();
+  ASSERT_NE(rounds, nullptr);
+  EXPECT_EQ(rounds->gameObject()->name(), "Rounds");
 }
 
 }  // namespace
