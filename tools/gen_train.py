@@ -5,6 +5,7 @@ template, its loot containers, its sounds and music, and the health bar.
 
 Run from anywhere: python3 tools/gen_train.py
 """
+import json
 import math
 import os
 import random
@@ -14,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from scenekit import *  # noqa: E402,F401,F403  (the shared pieces of every scene)
 from gen_player import RATE, RES, write_wav  # noqa: E402
+from gen_models import SLOTS, Skeleton, build, character_clips  # noqa: E402  (skinned box models)
 
 START_Z = -120        # the monster wakes behind the train
 END_Z = 1280          # the ground runs past the finish at 1200
@@ -97,23 +99,41 @@ def sounds():
 
 # ---------------------------------------------------------------- the monster
 
+def beast_skeleton():
+    """Four legs at the corners of a long body and the head in front: the
+    person skeleton's joints moved apart, so its walk becomes a gait."""
+    s = Skeleton(hip_y=1.6, leg_x=1.0, shoulder_x=1.0, shoulder_y=1.6, neck_y=2.3)
+    where = {"Hips": (0, 1.6, 0), "Spine": (0, 1.65, 0), "Neck": (0, 2.3, 3.2), "Head": (0, 2.4, 3.4),
+             "ArmL": (1.0, 1.6, 2.2), "ArmR": (-1.0, 1.6, 2.2), "LegL": (1.0, 1.6, -2.2), "LegR": (-1.0, 1.6, -2.2)}
+    s.joints = [(n, parent, where[n]) for n, parent, _ in s.joints]
+    return s
+
+
 def monster():
-    """A rusty locomotive with a face, a cowcatcher of teeth and six legs: a
+    """A rusty locomotive with a face, a row of teeth and four thick legs: a
     train turned beast, red and black, nothing like the blue hunter."""
-    model = [part("Body", (0, 2.2, 0), (2.6, 2.4, 7), "#5a2420"),
-             part("Boiler", (0, 2.6, 2.2), (2.2, 2.0, 3.2), TRAIN_RED),
-             part("Chimney", (0, 4.3, 2.6), (0.7, 1.4, 0.7), "#22252a"),
-             part("Cab", (0, 3.7, -2.2), (2.6, 1.6, 2.2), "#3b1d1a"),
-             part("Face", (0, 2.6, 3.85), (2.2, 2.0, 0.12), "#e8dccb"),
-             part("EyeL", (-0.55, 3.05, 3.93), (0.5, 0.5, 0.06), "#ffd31a"),
-             part("EyeR", (0.55, 3.05, 3.93), (0.5, 0.5, 0.06), "#ffd31a"),
-             part("Mouth", (0, 2.1, 3.93), (1.5, 0.35, 0.06), "#1a0c0c")]
-    for i, x in enumerate((-0.8, -0.4, 0, 0.4, 0.8)):
-        model.append(part(f"Tooth{i}", (x, 1.1, 4.0), (0.25, 0.6, 0.25), "#f2efe6", rot=(30, 0, 0)))
-    for k, z in enumerate((-2.4, 0, 2.4)):
-        for side in (-1, 1):
-            model.append(part(f"Leg{k}{'LR'[side > 0]}", (side * 1.9, 1.0, z), (0.35, 2.2, 0.35), "#22252a",
-                              rot=(0, 0, side * 25)))
+    boxes = [("body", "Spine", (0, 2.4, 0), (2.6, 1.8, 6.4)),
+             ("body", "Spine", (0, 3.6, -2.0), (2.4, 1.2, 2.0)),    # cab
+             ("legs", "Spine", (0, 3.9, 1.6), (0.7, 1.3, 0.7)),     # chimney
+             ("legs", "Spine", (0, 1.4, 0), (2.0, 0.3, 5.6)),       # undercarriage
+             ("head", "Head", (0, 2.5, 3.5), (2.2, 1.8, 0.5)),
+             ("face", "Head", (0.55, 2.95, 3.78), (0.5, 0.45, 0.06)),
+             ("face", "Head", (-0.55, 2.95, 3.78), (0.5, 0.45, 0.06)),
+             ("mouth", "Head", (0, 2.15, 3.78), (1.5, 0.35, 0.06))]
+    for i, x in enumerate((-0.6, -0.2, 0.2, 0.6)):
+        boxes.append(("head", "Head", (x, 1.75, 3.7), (0.22, 0.4, 0.22)))
+    for joint, (x, z) in (("LegL", (1.0, -2.2)), ("LegR", (-1.0, -2.2)), ("ArmL", (1.0, 2.2)), ("ArmR", (-1.0, 2.2))):
+        boxes.append(("legs", joint, (x, 0.8, z), (0.55, 1.6, 0.55)))
+    colors = [[0.12, 0.12, 0.14], [0.72, 0.2, 0.16], [0.9, 0.86, 0.78], [1.0, 0.83, 0.1], [0.1, 0.04, 0.04]]
+    build("Brumbo", beast_skeleton(), boxes, colors, character_clips(swing=28, arm_swing=28, bob=0.08, walk_period=0.6),
+          slots=SLOTS + ["face", "mouth"])
+    # The six flags of every character, on the same graph as the others.
+    with open(os.path.join(RES, "Models", "Character.anim.json")) as f:
+        graph = json.load(f)
+    write_json(os.path.join(RES, "Models", "Brumbo.anim.json"), graph, indent=2)
+    model = [{"name": "Body", "components": [
+        {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/Brumbo"}},
+        {"type": "Animator", "fields": {"controller": "Models/Brumbo", "startState": "idle"}}]}]
     write_json(os.path.join(RES, "Brumbo/Brumbo.prefab.json"), {
         "name": "Brumbo", "tag": "BotEnemy",
         "components": [
