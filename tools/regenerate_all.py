@@ -29,6 +29,7 @@ GENERATORS = [
     "gen_items.py",
     "gen_hunt_scenes.py",
     "gen_skins_shop.py",
+    "gen_train.py",
 ]
 
 

@@ -1,57 +1,22 @@
 // Plays the game as a new player would, from a fresh save folder, through the
 // real binary and an input script; then reads the save file back.
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "EngineFixture.h"
+#include "PlayBinary.h"
 
 namespace bh::test {
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
-
-Outcome Shell(const std::string& cmd) {
-  Outcome r;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
 Outcome Play(const std::string& script, const std::filesystem::path& save) {
-  // Offline on every machine: no probe page, so no ad covers the run.
-  return Shell(std::string(BLUEHUNT_EXE) + " --headless --seconds 200 --language English --set probe_address= " +
-               "--save-dir " + save.string() + " --input-script " + HUNT_SCRIPTS + "/" + script);
+  return PlayScript(BLUEHUNT_EXE, std::string(HUNT_SCRIPTS) + "/" + script, save);
 }
 
-// The scenes in the order they were loaded, a reload of the same scene counted once.
-std::vector<std::string> Scenes(const std::string& log) {
-  std::vector<std::string> out;
-  const std::string mark = "Scene \"";
-  for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
-    size_t end = log.find('"', at + mark.size());
-    std::string rest = log.substr(end, 9);
-    if (rest != "\" loaded\n" && rest.rfind("\" loaded", 0) != 0) continue;
-    std::string name = log.substr(at + mark.size(), end - at - mark.size());
-    if (out.empty() || out.back() != name) out.push_back(name);
-  }
-  return out;
-}
-
-std::string Dump(const std::filesystem::path& save) {
-  return Shell(std::string(BLUEHUNT_EXE) + " save dump --save-dir " + save.string()).output;
-}
+std::string Dump(const std::filesystem::path& save) { return bh::test::Dump(BLUEHUNT_EXE, save); }
 
 TEST(EndToEnd, CaughtUntilGameOverThenMainMenu) {
   auto save = FreshDir("e2e_lose");

@@ -1,4 +1,5 @@
 #include "HuntFixture.h"
+#include "flow/EnterRoom.h"
 #include "flow/ControllerSceneWin.h"
 #include "flow/GameMode.h"
 #include "flow/MainController.h"
@@ -131,11 +132,23 @@ TEST_F(ScreensTest, LobbyRoomWithoutSceneOnlyLogs) {
   ASSERT_NE(p, nullptr);
   GameObject* room = engine->Find("RoomGameBrumbo");
   ASSERT_NE(room, nullptr);
+  room->GetComponent<EnterRoom>()->_SceneName = "NoSuchMode";
   p->_SetPosition(room->transform()->position() - vec3(0, 1.2f, 0));
   Seconds(3);
-  EXPECT_TRUE(log.Contains("scene \"GameBrumbo\" does not exist"));
+  EXPECT_TRUE(log.Contains("scene \"NoSuchMode\" does not exist"));
   EXPECT_EQ(engine->Find("LoadADS"), nullptr);
   EXPECT_EQ(engine->sceneName(), "Lobby");
+}
+
+TEST_F(ScreensTest, LobbyTrainRoomLoadsTheTrainMode) {
+  Load("Lobby");
+  auto* p = StaticS::_FPSController.Get();
+  ASSERT_NE(p, nullptr);
+  GameObject* room = engine->Find("RoomGameBrumbo");
+  ASSERT_NE(room, nullptr);
+  p->_SetPosition(room->transform()->position() - vec3(0, 1.2f, 0));
+  Seconds(3);
+  EXPECT_EQ(engine->sceneName(), "GameBrumbo");
 }
 
 struct WinCase {
