@@ -20,8 +20,8 @@ ROOM_WALL = "#9c4dcc"
 # ---------------------------------------------------------------- templates
 
 def counter_panel():
-    """Top left: "Caught:" over "n/total"."""
-    root = ui("countOfBots", [rect((0, 1), (150, -70), (260, 100)), image(PANEL, False),
+    """Top middle, clear of the lives and coins: "Caught:" over "n/total"."""
+    root = ui("countOfBots", [rect((0.5, 1), (0, -66), (260, 100)), image(PANEL, False),
                               {"type": "CountOfBots", "fields": {"_textTitle": {"ref": "title"},
                                                                  "_textCount": {"ref": "count"}}}],
               [label("Title", "", 30, rect((0.5, 1), (0, -28), (240, 44)), oid="title"),
@@ -34,10 +34,11 @@ def attack_panel():
     """Bottom right, above the jump button: a red fist button; the cooldown
     shows on it."""
     fist = ui("Fist", [rect(size=(70, 70)), image("#ffffff", False, "UI/Monster/fist")])
+    key = label("Key", "R", 26, rect((1, 0), (-22, 22), (36, 36)), color=SOFT)
     root = ui("AttackBots", [rect((1, 0), (-260, 250), (150, 150)), image(DANGER),
                              {"type": "Button", "fields": {"onClick": [{"target": {"ref": "root"}, "method": "AttackBots._Click"}]}},
                              {"type": "AttackBots", "fields": {"_Text": {"ref": "cool"}}}],
-              [fist, label("Cooldown", "", 64, stretch(), color=WHITE, oid="cool")], oid="root")
+              [fist, key, label("Cooldown", "", 64, stretch(), color=GOLD, oid="cool")], oid="root")
     write(f"{FRIENDS}/AttackBots.prefab.json", root)
 
 
