@@ -31,11 +31,11 @@ def counter_panel():
 
 
 def attack_panel():
-    """Bottom right, above the jump button: a red fist button; the cooldown
+    """Bottom right, up and left of the jump button: a red fist button; the cooldown
     shows on it."""
     fist = ui("Fist", [rect(size=(70, 70)), image("#ffffff", False, "UI/Monster/fist")])
     key = label("Key", "R", 26, rect((1, 0), (-22, 22), (36, 36)), color=SOFT)
-    root = ui("AttackBots", [rect((1, 0), (-260, 250), (150, 150)), image(DANGER),
+    root = ui("AttackBots", [rect((1, 0), (-330, 330), (150, 150)), image(DANGER),
                              {"type": "Button", "fields": {"onClick": [{"target": {"ref": "root"}, "method": "AttackBots._Click"}]}},
                              {"type": "AttackBots", "fields": {"_Text": {"ref": "cool"}}}],
               [fist, key, label("Cooldown", "", 64, stretch(), color=GOLD, oid="cool")], oid="root")
