@@ -172,6 +172,24 @@ TEST_F(MonsterModeTest, CooldownCountsDownAndPressesWaitForIt) {
   EXPECT_FLOAT_EQ(attack->_TimerLeftAction, 3) << "ready again";
 }
 
+// The thrown cube of the real template catches the real thief template it
+// flies into: the thief goes, a cube and a puff of smoke appear, the player slows.
+TEST_F(MonsterModeTest, TheThrownCubeCatchesAThief) {
+  World();
+  Build({{"name", "Prefabs"}, {"components", {{{"type", "PrefabS"}}}}});
+  FPSController* player = Player(vec3(0, 0, -10));
+  ASSERT_NE(player, nullptr);
+  GameObject* thief = engine->Instantiate("Bots/Thieves/Runner", vec3(0, 0, -4), quat(1, 0, 0, 0));
+  ASSERT_NE(thief, nullptr);
+  Frames(2);
+  engine->Instantiate(AttackBots::kAttackPath, vec3(0, 0, -9), quat(1, 0, 0, 0));
+  Seconds(0.8);
+  EXPECT_FALSE(thief->activeSelf()) << "caught";
+  EXPECT_EQ(CountActive("cube"), 1);
+  EXPECT_EQ(CountActive("Smoke"), 1);
+  EXPECT_EQ(CountActive("CubeAttack"), 0) << "the throw is over";
+}
+
 TEST_F(MonsterModeTest, CooldownTextRoundsHalvesToEven) {
   struct Case { float t; const char* text; };
   for (Case c : {Case{2.5f, "2"}, Case{2.51f, "3"}, Case{1.5f, "2"}, Case{0.5f, "0"}, Case{0.49f, "0"}})
