@@ -59,3 +59,8 @@ void BotHide::Release() {
   if (bh::GameObject* disguise = _HideObject.Get()) bh::Remove(disguise);
   _HideObject = nullptr;
 }
+
+void BotHide::OnDisable() {
+  if (bh::GameObject* disguise = _HideObject.Get()) bh::Remove(disguise);
+  _HideObject = nullptr;
+}

@@ -28,6 +28,8 @@ class BotHide : public bh::Component {
 
   void Start() override;
   void Update() override;
+  // A character switched off while hidden (caught) takes its disguise along.
+  void OnDisable() override;
 
  private:
   bh::Coroutine FindEnemies();

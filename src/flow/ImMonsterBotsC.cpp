@@ -30,8 +30,10 @@ void ImMonsterBotsC::Settle() {
   --_Pending;
 }
 
-// A bot removed before its registration must not hold the counter back.
+// A bot removed or switched off before its registration (which then never
+// comes) must not hold the counter back.
 void ImMonsterBotsC::OnDestroy() { Settle(); }
+void ImMonsterBotsC::OnDisable() { Settle(); }
 
 bh::Coroutine ImMonsterBotsC::_StartGameVoid() {
   co_await bh::Wait(kRegisterDelay);

@@ -18,6 +18,7 @@ class ImMonsterBotsC : public bh::Component {
 
   void Start() override;
   void OnDestroy() override;
+  void OnDisable() override;
   bh::Coroutine _StartGameVoid();
 
  private:

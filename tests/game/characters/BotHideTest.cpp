@@ -64,6 +64,18 @@ TEST_F(HideTest, ADestroyedPursuerCountsAsGone) {
   EXPECT_TRUE(bot->_Model->activeSelf());
 }
 
+TEST_F(HideTest, ACharacterCaughtWhileHiddenTakesItsDisguiseAlong) {
+  Setup();
+  enemy->transform()->SetPosition(vec3(5, 0, 0));
+  Frames(1);
+  ASSERT_TRUE(Hidden());
+  const std::string disguise = hide->_HideObject->name();
+  bot->gameObject()->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(hide->_HideObject.Get(), nullptr);
+  EXPECT_EQ(CountActive(disguise), 0);
+}
+
 TEST_F(HideTest, WithoutPursuersItNeverActs) {
   Setup(false);
   Seconds(1);

@@ -132,6 +132,21 @@ TEST_F(MonsterModeTest, CounterCountsEveryCatchAndWinsOnce) {
   EXPECT_EQ(CountActive(LoadingOverlay::kName), 1) << "one scene change";
 }
 
+TEST_F(MonsterModeTest, AThiefRemovedBeforeRegisteringDoesNotHoldTheCounter) {
+  World();
+  GameObject* keep = Thief(vec3(0, 0, 5));
+  GameObject* gone = Thief(vec3(4, 0, 5));
+  Loader();
+  Frames(2);
+  gone->SetActive(false);
+  Seconds(LoadZarvoImMonster::kStartDelay + 0.1);
+  CountOfBots* counter = Counter();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(TextOf(counter->_textCount), "0/1");
+  CubeAttack::Catch(*keep);
+  EXPECT_EQ(counter->_State, CountOfBots::kWinning);
+}
+
 TEST_F(MonsterModeTest, ALevelWithoutThievesIsWonAtOnce) {
   World();
   Loader();
