@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/hunt/HuntFixture.h"
+#include "characters/BotAwayFromEnemy.h"
 #include "characters/Bots.h"
 #include "flow/AttackBots.h"
 #include "flow/CountOfBots.h"
@@ -203,6 +204,28 @@ TEST_F(MonsterModeTest, TheThrownCubeCatchesAThief) {
   EXPECT_EQ(CountActive("cube"), 1);
   EXPECT_EQ(CountActive("Smoke"), 1);
   EXPECT_EQ(CountActive("CubeAttack"), 0) << "the throw is over";
+}
+
+// The generated level: ten thieves register, 28 coins lie out, and a runner
+// that the player walks up to leaves its safe point.
+TEST_F(MonsterModeTest, TheLevelHasItsThievesCoinsAndARunnerThatFlees) {
+  ASSERT_TRUE(engine->LoadSceneNow("GameMonster"));
+  Seconds(LoadGameImMonsterZarvo::kStartDelay + 1);
+  EXPECT_EQ(LoadZarvoImMonster::_Bots.size(), 10u);
+  EXPECT_EQ(CountActive("coin"), LoadZarvoImMonster::kCoins);
+  CountOfBots* counter = Counter();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(TextOf(counter->_textCount), "0/10");
+  FPSController* player = StaticS::_FPSController.Get();
+  ASSERT_NE(player, nullptr);
+  auto runners = engine->FindObjectsOfType<BotAwayFromEnemy>();
+  ASSERT_FALSE(runners.empty());
+  BotAwayFromEnemy* r = runners[0];
+  Seconds(8);  // at its safe point by now
+  const vec3 rested = r->transform()->position();
+  player->_SetPosition(rested + vec3(0, 0, -4));
+  Seconds(3);
+  EXPECT_GT(glm::distance(r->transform()->position(), rested), 3.0f) << "it ran";
 }
 
 TEST_F(MonsterModeTest, CooldownTextRoundsHalvesToEven) {
