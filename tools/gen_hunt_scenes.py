@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_monster  # noqa: E402  (the lobby's townsfolk come from the monster mode's bots)
 from scenekit import *  # noqa: E402,F401,F403  (the shared pieces of every scene)
 
 def star_sprite():
@@ -326,6 +327,7 @@ def lobby_scene():
     objs.append(shop_zone((-8, 0, 3.5)))
     objs += lobby_characters()
     objs.append(menu_music())
+    objs += gen_monster.lobby_bots()
     write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
 
 

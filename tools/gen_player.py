@@ -63,16 +63,47 @@ class AtlasMeshBuilder(gen_models.MeshBuilder):
             p["uv"][i] = [u, v]
 
 
-def player_model():
+# The player's rig carries the usual humanoid bone names (two more spine bones
+# between spine and neck), so extras can find e.g. the head at a fixed path.
+MIXAMO = {"Hips": "mixamorig_Hips", "Spine": "mixamorig_Spine", "Neck": "mixamorig_Neck", "Head": "mixamorig_Head",
+          "ArmL": "mixamorig_LeftArm", "ArmR": "mixamorig_RightArm", "LegL": "mixamorig_LeftUpLeg",
+          "LegR": "mixamorig_RightUpLeg"}
+UPPER_SPINE = "mixamorig_Spine2"
+
+
+def player_skeleton():
+    """The shared character skeleton, renamed, with Spine1 and Spine2 carrying the neck and arms."""
     s = gen_models.character_skeleton()
-    AtlasMeshBuilder.joint_names = [j[0] for j in s.joints]
-    boxes = gen_models.CHARACTER_BOXES
+    spine, neck = s.world("Spine"), s.world("Neck")
+    between = lambda f: tuple(spine[i] + (neck[i] - spine[i]) * f for i in range(3))
+    joints = []
+    for name, parent, pos in s.joints:
+        new_parent = UPPER_SPINE if name in ("Neck", "ArmL", "ArmR") else MIXAMO.get(parent)
+        joints.append((MIXAMO[name], new_parent, pos))
+        if name == "Spine":
+            joints.append(("mixamorig_Spine1", "mixamorig_Spine", between(1 / 3)))
+            joints.append((UPPER_SPINE, "mixamorig_Spine1", between(2 / 3)))
+    s.joints = joints
+    s.index = {j[0]: i for i, j in enumerate(joints)}
+    return s
+
+
+def player_clips():
+    return {clip: {(MIXAMO[joint], path): keys for (joint, path), keys in tracks.items()}
+            for clip, tracks in gen_models.character_clips().items()}
+
+
+def player_model():
+    s = player_skeleton()
+    plain = {v: k for k, v in MIXAMO.items()}
+    AtlasMeshBuilder.joint_names = [plain.get(j[0], "Spine") for j in s.joints]
+    boxes = [(slot, MIXAMO[joint], center, size) for slot, joint, center, size in gen_models.CHARACTER_BOXES]
     colors = [[0.8, 0.8, 0.8]] * 3
     saved_out, saved_builder = gen_models.OUT, gen_models.MeshBuilder
     gen_models.OUT = os.path.join(RES, "Models")
     gen_models.MeshBuilder = AtlasMeshBuilder
     try:
-        gen_models.build("Player", s, boxes, colors, gen_models.character_clips())
+        gen_models.build("Player", s, boxes, colors, player_clips())
     finally:
         gen_models.OUT, gen_models.MeshBuilder = saved_out, saved_builder
     with open(os.path.join(RES, "Models", "Character.anim.json")) as f:

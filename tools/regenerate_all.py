@@ -28,6 +28,7 @@ GENERATORS = [
     "gen_ad_icons.py",
     "gen_items.py",
     "gen_hunt_scenes.py",
+    "gen_monster.py",
     "gen_skins_shop.py",
     "gen_train.py",
 ]

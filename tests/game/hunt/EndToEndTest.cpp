@@ -50,5 +50,15 @@ TEST(EndToEnd, GamepadOnlyFromConsentToTheLobby) {
   EXPECT_NE(Dump(save).find("_Policy\tint\t0"), std::string::npos) << "the focus reached Yes";
 }
 
+// The monster mode's level from a new save: it loads, the thieves run, the
+// attack is thrown and its cooldown runs, with nothing logged as an error.
+TEST(EndToEnd, MonsterLevelPlaysItsAttack) {
+  auto save = FreshDir("e2e_monster");
+  Outcome r = Play("monster.txt", save);
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(Scenes(r.output), (std::vector<std::string>{"Policy", "Main", "Lobby", "GameMonster"})) << r.output;
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
 }  // namespace
 }  // namespace bh::test
