@@ -42,14 +42,6 @@ def icon_png(key, shapes):
 
 # ---------------------------------------------------------------- models
 
-def part(name, pos, size, color, rot=(0, 0, 0)):
-    o = {"name": name, "position": list(pos), "scale": list(size),
-         "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "materials": [{"color": color}]}}]}
-    if any(rot):
-        o["rotation"] = list(rot)
-    return o
-
-
 def item_template(key, kind, parts, icon, count=1, use=False, trigger=True, size=(1.2, 1.2, 1.2),
                   extra=None, comps=(), center=(0, 0.6, 0), ids=None):
     icon_png(key, icon)

@@ -32,14 +32,6 @@ WAGON_BLUE = "#2f6fb5"
 WAGON_GREEN = "#3d8a4a"
 
 
-def part(name, pos, size, color, rot=(0, 0, 0)):
-    o = {"name": name, "position": list(pos), "scale": list(size),
-         "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "materials": [{"color": color}]}}]}
-    if any(rot):
-        o["rotation"] = list(rot)
-    return o
-
-
 # ---------------------------------------------------------------- sounds
 
 def tone(freq, t):

@@ -145,6 +145,15 @@ def canvas(name, order, comps=(), children=(), oid="root"):
 
 # ---------------------------------------------------------------- world pieces
 
+def part(name, pos, size, color, rot=(0, 0, 0)):
+    """A coloured box of a model: no collider, just the look."""
+    o = {"name": name, "position": list(pos), "scale": list(size),
+         "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "materials": [{"color": color}]}}]}
+    if any(rot):
+        o["rotation"] = list(rot)
+    return o
+
+
 def placed(name, prefab, pos, yaw=0):
     """An instance of a template at a position, turned yaw degrees about y."""
     o = {"name": name, "prefab": prefab, "position": list(pos)}
