@@ -1,5 +1,7 @@
 #include "platform/storage/SaveWriter.h"
 
+#include "platform/core/SharedState.h"
+
 #include <pthread.h>
 
 #include <condition_variable>
@@ -113,3 +115,7 @@ void SaveWriter::WaitAll() {
 }
 
 }  // namespace bh
+
+// A fresh "process" (tests, tools) starts with no save of the last one still
+// being written, and none is left running into the program's exit.
+BH_SHARED_STATE(SaveWriter) { r.Reset(&bh::SaveWriter::WaitAll); }
