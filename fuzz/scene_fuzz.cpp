@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/SceneAsset.h"
 #include "platform/core/SceneBuilder.h"
 
 namespace {

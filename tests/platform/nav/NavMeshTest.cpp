@@ -1,6 +1,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "NavTestBase.h"
 #include "platform/nav/NavBuildSettings.h"
 #include "platform/core/Log.h"
