@@ -245,6 +245,7 @@ TEST_F(MonsterModeTest, MouthFollowsSkinTwo) {
   Frames(1);
   GameObject* first = extra->_Rot.Get();
   ASSERT_NE(first, nullptr);
+  const std::string mouthName = first->name();  // `first` is freed once the mouth goes
   EXPECT_EQ(first->transform()->parent(), head);
   EXPECT_LT(glm::distance(first->transform()->localPosition(), vec3(0, 0.077f, 0.524f)), 1e-5f);
   EventManager::TriggerEvent("changeMySkin");
@@ -254,7 +255,7 @@ TEST_F(MonsterModeTest, MouthFollowsSkinTwo) {
   EventManager::TriggerEvent("changeMySkinOther");
   Frames(1);
   EXPECT_EQ(extra->_Rot.Get(), nullptr);
-  EXPECT_EQ(CountActive(first->name()), 0);
+  EXPECT_EQ(CountActive(mouthName), 0);
 
   WornSkin::_PrefabPlayer = MySkinZarvo::kSkin;
   EventManager::TriggerEvent("changeMySkin");
