@@ -1,5 +1,7 @@
 #include "platform/core/LaunchOptions.h"
 
+#include "platform/core/Log.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -21,13 +23,6 @@ bool ParseDouble(const std::string& s, double& out) {
   } catch (...) {
     return false;
   }
-}
-
-// Keeps an error on one line whatever the argument held.
-std::string Printable(const std::string& s) {
-  std::string out;
-  for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-  return out;
 }
 
 }  // namespace
@@ -97,13 +92,13 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
     auto it = withValue.find(flag);
     if (it != withValue.end()) {
       if (!inlineValue) {
-        if (i + 1 >= args.size()) { error = Printable(flag) + " needs a value"; return std::nullopt; }
+        if (i + 1 >= args.size()) { error = Log::Escape(flag) + " needs a value"; return std::nullopt; }
         value = args[++i];
       }
-      if (!it->second(value)) { error = "bad value for " + Printable(flag) + ": \"" + Printable(value) + "\""; return std::nullopt; }
+      if (!it->second(value)) { error = "bad value for " + Log::Escape(flag) + ": \"" + Log::Escape(value) + "\""; return std::nullopt; }
       continue;
     }
-    if (a.rfind("-", 0) == 0) { error = "unknown option " + Printable(a); return std::nullopt; }
+    if (a.rfind("-", 0) == 0) { error = "unknown option " + Log::Escape(a); return std::nullopt; }
     o.command.push_back(a);
   }
   if (o.frames && o.seconds) { error = "--frames and --seconds exclude each other"; return std::nullopt; }

@@ -16,13 +16,6 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
                     [](char p, char c) { return std::tolower(static_cast<unsigned char>(c)) == p; });
 }
 
-// Control characters would break the log line apart.
-std::string Printable(const std::string& s) {
-  std::string out;
-  for (char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-  return out;
-}
-
 }  // namespace
 
 bool UrlOpener::IsWebAddress(const std::string& url) {
@@ -37,7 +30,8 @@ bool UrlOpener::IsWebAddress(const std::string& url) {
 
 bool UrlOpener::Open(const std::string& url) const {
   if (!IsWebAddress(url)) {
-    Log::Error("Not opening \"" + Printable(url) + "\": only http and https addresses are opened");
+    // The log escapes control characters itself.
+    Log::Error("Not opening \"" + url + "\": only http and https addresses are opened");
     return false;
   }
   if (backend_) return backend_(url);
