@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,30 @@ inline std::filesystem::path ResourcesDir() {
   return std::filesystem::path(BH_SOURCE_DIR) / "resources";
 }
 
+// Every folder a test binary made goes when it exits (set BH_KEEP_TEST_DIRS=1
+// to look at them after a failure); thousands of runs otherwise fill /tmp.
+class TestDirs {
+ public:
+  static TestDirs& Get() {
+    static TestDirs dirs;
+    return dirs;
+  }
+  void Add(const std::filesystem::path& d) { made_.push_back(d); }
+  ~TestDirs() {
+    if (const char* keep = std::getenv("BH_KEEP_TEST_DIRS"); keep && std::string(keep) == "1") return;
+    std::error_code ec;
+    for (const auto& d : made_) std::filesystem::remove_all(d, ec);
+  }
+
+ private:
+  std::vector<std::filesystem::path> made_;
+};
+
 inline std::filesystem::path FreshDir(const std::string& name) {
   auto d = std::filesystem::temp_directory_path() / ("bh_test_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(d);
   std::filesystem::create_directories(d);
+  TestDirs::Get().Add(d);
   return d;
 }
 
