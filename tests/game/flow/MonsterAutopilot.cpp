@@ -19,6 +19,7 @@ constexpr int kStuckFrames = 60;      // a second of walking that got nowhere
 constexpr int kSideStepFrames = 24;
 constexpr float kWalkCone = 40;       // degrees off the way at which walking waits for the turn
 constexpr float kAimTolerance = 1.5f;  // degrees
+constexpr long long kGiveUpFrames = 25 * 60, kLeaveFrames = 15 * 60;
 
 float Flat(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
@@ -59,12 +60,21 @@ void MonsterAutopilot::Track() {
   last_ = std::move(now);
 }
 
-const MonsterAutopilot::Thief* MonsterAutopilot::ChooseTarget(vec3 from) const {
+const MonsterAutopilot::Thief* MonsterAutopilot::ChooseTarget(vec3 from) {
+  const long long now = engine_.time().frameCount;
+  if (target_ && now - targetSince_ > kGiveUpFrames) {
+    leftUntil_[target_] = now + kLeaveFrames;
+    target_ = nullptr;
+  }
   const Thief* best = nullptr;
   for (const Thief& t : thieves_) {
     if (t.runner && !t.resting) continue;  // on the move: left until it rests
+    if (auto left = leftUntil_.find(t.object); left != leftUntil_.end() && left->second > now) continue;
     if (!best || Flat(from, t.position) < Flat(from, best->position)) best = &t;
   }
+  GameObject* chosen = best ? best->object : nullptr;
+  if (chosen != target_) targetSince_ = now;
+  target_ = chosen;
   return best;
 }
 

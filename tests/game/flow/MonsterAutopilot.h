@@ -37,7 +37,7 @@ class MonsterAutopilot {
     bool runner, resting;
   };
   void Decide(FPSController& player);
-  const Thief* ChooseTarget(vec3 from) const;
+  const Thief* ChooseTarget(vec3 from);
   void WalkTo(FPSController& player, vec3 goal);
   void Face(FPSController& player, vec3 at);
   // Degrees from the body's actual heading to `at`.
@@ -56,6 +56,11 @@ class MonsterAutopilot {
   int stuckFrames_ = 0;
   vec3 stuckFrom_{0};
   int throws_ = 0;
+  // A thief chased too long without a catch (out of reach behind something)
+  // is left for a while, so one bad spot cannot hold up the whole match.
+  GameObject* target_ = nullptr;
+  long long targetSince_ = 0;
+  std::map<GameObject*, long long> leftUntil_;
   double played_ = 0;
 };
 

@@ -40,12 +40,14 @@ std::string ReadText(const std::string& path) {
 std::string PlanTheMatch(int& thieves, int& throws, double& seconds) {
   const std::string lobby = ReadText(std::string(FLOW_SCRIPTS) + "/monster_lobby.txt");
   EngineConfig cfg;
-  cfg.options.headless = true;
+  cfg.resourcesDir = ResourcesDir();
+  cfg.saveDir = FreshDir("monster_plan");
+  cfg.settings.LoadFile(cfg.resourcesDir / "settings.json");
+  cfg.settings.Set("probe_address", "");
+  cfg.headless = cfg.options.headless = true;
   cfg.options.language = "English";
-  cfg.options.seed = kSeed;
-  cfg.seed = kSeed;
-  auto engine = MakeEngine("monster_plan", std::move(cfg));
-  engine->settings().Set("probe_address", "");
+  cfg.options.seed = cfg.seed = kSeed;
+  auto engine = std::make_unique<Engine>(std::move(cfg));
   StartOptions::Apply(*engine);
   std::string error;
   auto script = InputScript::Parse(lobby, error);
