@@ -20,12 +20,14 @@ ROOM_WALL = "#9c4dcc"
 # ---------------------------------------------------------------- templates
 
 def counter_panel():
-    """Top middle, clear of the lives and coins: "Caught:" over "n/total"."""
-    root = ui("countOfBots", [rect((0.5, 1), (0, -66), (260, 100)), image(PANEL, False),
+    """Top left under the lives and coins, with the match's other counts and
+    clear of the messages in the middle (a leaving one rises through the top
+    middle): "Caught:" over "n/total"."""
+    root = ui("countOfBots", [rect((0, 1), (135, -136), (230, 100)), image(PANEL, False),
                               {"type": "CountOfBots", "fields": {"_textTitle": {"ref": "title"},
                                                                  "_textCount": {"ref": "count"}}}],
-              [label("Title", "", 30, rect((0.5, 1), (0, -28), (240, 44)), oid="title"),
-               label("Count", "0/0", 40, rect((0.5, 0), (0, 30), (240, 50)), color=GOLD, oid="count")],
+              [label("Title", "", 30, rect((0.5, 1), (0, -28), (220, 44)), oid="title"),
+               label("Count", "0/0", 40, rect((0.5, 0), (0, 30), (220, 50)), color=GOLD, oid="count")],
               oid="root")
     write(f"{FRIENDS}/countOfBots.prefab.json", root)
 
