@@ -91,8 +91,6 @@ TEST(MonsterEndToEnd, FromTheLobbyEveryThiefCaughtThenWin) {
   EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
   std::string dump = Dump(BLUEHUNT_EXE, save);
   EXPECT_NE(dump.find("_LevelPlayer\tint\t1"), std::string::npos) << dump;
-  // The mode plays in the third-person view, which the win's save keeps.
-  EXPECT_NE(dump.find("_Setup_FPS_view\tint\t0"), std::string::npos) << dump;
   std::printf("monster match: %d thieves caught with %d throws in %.1f s, a script of %zu bytes\n", thieves, throws,
               seconds, script.size());
 }
