@@ -20,30 +20,36 @@ ROOM_WALL = "#9c4dcc"
 # ---------------------------------------------------------------- templates
 
 def counter_panel():
-    """Top middle, clear of the lives and coins: "Caught:" over "n/total"."""
-    root = ui("countOfBots", [rect((0.5, 1), (0, -66), (260, 100)), image(PANEL, False),
+    """Top left under the lives and coins, with the match's other counts and
+    clear of the messages in the middle (a leaving one rises through the top
+    middle): "Caught:" over "n/total"."""
+    root = ui("countOfBots", [rect((0, 1), (135, -136), (230, 100)), image(PANEL, False),
                               {"type": "CountOfBots", "fields": {"_textTitle": {"ref": "title"},
                                                                  "_textCount": {"ref": "count"}}}],
-              [label("Title", "", 30, rect((0.5, 1), (0, -28), (240, 44)), oid="title"),
-               label("Count", "0/0", 40, rect((0.5, 0), (0, 30), (240, 50)), color=GOLD, oid="count")],
+              [label("Title", "", 30, rect((0.5, 1), (0, -28), (220, 44)), oid="title"),
+               label("Count", "0/0", 40, rect((0.5, 0), (0, 30), (220, 50)), color=GOLD, oid="count")],
               oid="root")
     write(f"{FRIENDS}/countOfBots.prefab.json", root)
 
 
 def attack_panel():
-    """Bottom right, up and left of the jump button: a red fist button; the cooldown
-    shows on it."""
-    fist = ui("Fist", [rect(size=(70, 70)), image("#ffffff", False, "UI/Monster/fist")])
-    key = label("Key", "R", 26, rect((1, 0), (-22, 22), (36, 36)), color=SOFT)
-    root = ui("AttackBots", [rect((1, 0), (-330, 330), (150, 150)), image(DANGER),
+    """Bottom right, above the phone's jump button: a red fist button; the
+    cooldown shows on it in the fist's place. The R hint is for keyboards."""
+    fist = ui("Fist", [rect(size=(84, 84)), image("#ffffff", False, "UI/Monster/fist")], oid="fist")
+    key = ui("Key", [rect((1, 0), (-22, 22), (36, 36))] + text_comps("R", 26, "MiddleCenter", SOFT, None, "TranslateUI")
+             + [{"type": "KeyHelp"}])
+    root = ui("AttackBots", [rect((1, 0), (-150, 350), (150, 150)), image(DANGER),
                              {"type": "Button", "fields": {"onClick": [{"target": {"ref": "root"}, "method": "AttackBots._Click"}]}},
-                             {"type": "AttackBots", "fields": {"_Text": {"ref": "cool"}}}],
-              [fist, key, label("Cooldown", "", 64, stretch(), color=GOLD, oid="cool")], oid="root")
+                             {"type": "AttackBots", "fields": {"_Text": {"ref": "cool"}, "_Icon": {"ref": "fist"}}}],
+              [fist, key, label("Cooldown", "", 72, stretch(), color=GOLD, oid="cool")], oid="root")
     write(f"{FRIENDS}/AttackBots.prefab.json", root)
 
 
 def fist_sprite():
-    pts = [(14, 22), (50, 22), (54, 28), (54, 44), (46, 52), (18, 52), (10, 44), (10, 28)]
+    """A clenched fist seen from the front: four knuckles over the fingers,
+    the thumb's bulge on the left, the wrist below."""
+    pts = [(10, 24), (13, 17), (18, 13), (23, 16), (28, 12), (33, 15), (38, 12), (43, 15), (48, 13), (53, 17),
+           (55, 24), (55, 38), (51, 45), (46, 47), (46, 58), (22, 58), (22, 47), (15, 45), (9, 39), (8, 31)]
     polygon_sprite("UI/Monster/fist.png", pts)
 
 

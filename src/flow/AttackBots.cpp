@@ -11,7 +11,7 @@
 #include "state/PrefabS.h"
 #include "state/StaticS.h"
 
-BH_COMPONENT(AttackBots) { r.Field("_Text", &AttackBots::_Text); }
+BH_COMPONENT(AttackBots) { r.Field("_Text", &AttackBots::_Text).Field("_Icon", &AttackBots::_Icon); }
 BH_METHOD(AttackBots, _Click);
 
 std::string AttackBots::CooldownText(float seconds) {
@@ -31,6 +31,7 @@ void AttackBots::Update() {
   bh::Text* t = _Text.Get();
   if (!t) return;
   t->text = _TimerLeftAction < 0 ? "" : CooldownText(_TimerLeftAction);
+  if (bh::GameObject* icon = _Icon.Get()) icon->SetActive(t->text.empty());
 }
 
 void AttackBots::_Click() {

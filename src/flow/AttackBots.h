@@ -11,6 +11,8 @@ class AttackBots : public bh::Component {
  public:
   bh::Ref<bh::GameObject> _Sound;
   bh::Ref<bh::Text> _Text;
+  // The button's picture, put away while the countdown shows in its place.
+  bh::Ref<bh::GameObject> _Icon;
   float _TimerLeftAction = 0;
 
   static constexpr const char* kAttackPath = "_ImMonsterZarvoFriends/CubeAttack";

@@ -34,8 +34,8 @@ Key KeyFromName(const std::string& name) {
 const char* KeyName(Key k) { return kNames[static_cast<int>(k)]; }
 
 float Input::GetAxis(const std::string& name) const {
-  if (name == "Mouse X") return mouseDelta_.x * 0.1f;
-  if (name == "Mouse Y") return mouseDelta_.y * 0.1f;
+  if (name == "Mouse X") return lookDelta_.x * 0.1f;
+  if (name == "Mouse Y") return lookDelta_.y * 0.1f;
   auto axis = [this](Key neg, Key neg2, Key pos, Key pos2) {
     float v = 0;
     if (GetKey(pos) || GetKey(pos2)) v += 1;
@@ -53,6 +53,7 @@ void Input::BeginFrame() {
   mouseDown_.fill(false);
   mouseUp_.fill(false);
   mouseDelta_ = vec2(0);
+  lookDelta_ = vec2(0);
   taps_.clear();
   pad_.BeginFrame();
   // Ended touches leave; the others become stationary until they move.
@@ -83,7 +84,10 @@ void Input::MouseMoveTo(vec2 p) {
   if (mouseAsTouch_ && mouseHeld_[0]) TouchMove(0, p);
 }
 
-void Input::MouseMoveBy(vec2 d) { MouseMoveTo(mousePos_ + d); }
+void Input::MouseMoveBy(vec2 d) {
+  if (cursorLocked_) lookDelta_ += d;
+  MouseMoveTo(mousePos_ + d);
+}
 
 void Input::MouseButton(int b, bool down) {
   if (b < 0 || b >= 3 || mouseHeld_[b] == down) return;

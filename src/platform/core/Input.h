@@ -41,7 +41,9 @@ class Input {
   bool GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
   vec2 mousePosition() const { return mousePos_; }
   vec2 mouseDelta() const { return mouseDelta_; }
-  // "Mouse X" / "Mouse Y": raw motion in pixels times 0.1; "Horizontal"/"Vertical" from WASD/arrows.
+  // "Mouse X" / "Mouse Y": relative motion fed while the pointer was captured, in pixels times 0.1.
+  // A free pointer's travel and a placement (MouseMoveTo: a click on a button) are not looking, even
+  // when the click captures the pointer in the same frame. "Horizontal"/"Vertical" from WASD/arrows.
   float GetAxis(const std::string& name) const;
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -62,8 +64,8 @@ class Input {
   void BeginFrame();
   void KeyDown(Key k);
   void KeyUp(Key k);
-  void MouseMoveTo(vec2 p);
-  void MouseMoveBy(vec2 d);
+  void MouseMoveTo(vec2 p);  // the pointer placed (a free pointer's motion, a scripted click)
+  void MouseMoveBy(vec2 d);  // relative motion: looks while the pointer is captured
   void MouseButton(int b, bool down);
   void TouchDown(int finger, vec2 p);
   void TouchMove(int finger, vec2 p);
@@ -77,7 +79,7 @@ class Input {
   static constexpr int N = static_cast<int>(Key::Count);
   std::array<bool, N> held_{}, down_{}, up_{};
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
-  vec2 mousePos_{0}, mouseDelta_{0};
+  vec2 mousePos_{0}, mouseDelta_{0}, lookDelta_{0};
   std::vector<Touch> touches_;
   std::vector<vec2> taps_;
   bool cursorLocked_ = false, cursorVisible_ = true, mouseAsTouch_ = false;

@@ -181,6 +181,8 @@ TEST_F(MonsterModeTest, CooldownCountsDownAndPressesWaitForIt) {
       EXPECT_FLOAT_EQ(attack->_TimerLeftAction, before) << "ignored while cooling down";
     }
     std::string t = TextOf(attack->_Text);
+    ASSERT_TRUE(attack->_Icon);
+    EXPECT_EQ(attack->_Icon->activeSelf(), t.empty()) << "the fist gives way to the count \"" << t << "\"";
     if (shown.empty() || shown.back() != t) shown.push_back(t);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0", ""}));

@@ -112,6 +112,42 @@ TEST_F(ControllerTest, MouseTurnsTheViewOnlyWhileThePointerIsCaptured) {
   EXPECT_FLOAT_EQ(p->bodyRotationX, 3.0f) << "captured again, the mouse looks";
 }
 
+// A window's close button captures the pointer in the tap phase, before the
+// controller looks: the pointer's travel to the button must not spin the view.
+TEST_F(ControllerTest, TheClickThatCapturesThePointerDoesNotTurnTheView) {
+  FPSController* p = Desktop();
+  CanvasControll::instance->_showCursor();
+  Frames(1);
+  Next([](Input& in) {
+    in.MouseMoveTo(vec2(1095, 595));
+    in.MouseMoveBy(vec2(-300, 40));
+    CanvasControll::instance->_hideCursor();
+  });
+  Frames(1);
+  EXPECT_TRUE(engine->input().cursorLocked());
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 0);
+  EXPECT_FLOAT_EQ(p->camRotationY, 0);
+}
+
+// Input scripts move the mouse as a captured desktop mouse does (relative motion).
+TEST_F(ControllerTest, ScriptedMouseMotionLooksOnlyWhileThePointerIsCaptured) {
+  struct Case { bool captured; float yaw; };
+  for (Case c : {Case{true, 30}, Case{false, 0}}) {
+    TearDown();
+    SetUp();
+    FPSController* p = Desktop();
+    ASSERT_NE(p, nullptr);
+    if (!c.captured) CanvasControll::instance->_showCursor();
+    std::string error;
+    auto script = InputScript::Parse("0 mouse move by 100 0\n0.5 mouse move to 640 360\n", error);
+    ASSERT_TRUE(script) << error;
+    engine->SetInputScript(std::make_unique<InputScript>(std::move(*script)));
+    Frames(60);
+    EXPECT_FLOAT_EQ(p->bodyRotationX, c.yaw) << (c.captured ? "captured" : "free");
+    EXPECT_NEAR(DeltaAngle(p->transform()->eulerAngles().y, c.yaw), 0, 0.05f);
+  }
+}
+
 TEST_F(ControllerTest, LookStickTurnsOnlyInFramesThatReportedTheFinger) {
   World();
   FPSController* p = Player();

@@ -178,9 +178,24 @@ TEST(InputState, TouchPhasesAndMouseAsFinger) {
   EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
   in.BeginFrame();
   EXPECT_EQ(in.touchCount(), 1);
-  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 0);
+}
+
+TEST(InputState, LookAxesCountOnlyMotionFedWhileThePointerIsCaptured) {
+  Input in;
+  in.BeginFrame();
   in.MouseMoveBy(vec2(10, 0));
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 0) << "a free pointer aims, it does not look";
+  EXPECT_EQ(in.mouseDelta(), vec2(10, 0));
+  // A click on a window's close button captures the pointer in the same frame.
+  in.SetCursorLocked(true);
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 0) << "the travel to the button stays aiming";
+  in.MouseMoveBy(vec2(10, -20));
   EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 1);
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse Y"), -2);
+  in.MouseMoveTo(vec2(900, 500));
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 1) << "placing the pointer (a scripted click) does not look";
+  in.BeginFrame();
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 0) << "one frame's motion only";
 }
 
 TEST(LogFile, RotatesAtItsCap) {
