@@ -84,4 +84,7 @@ class FPSController : public bh::Component, public IDialogFreeze {
   void TurnModel(bool idle);
   void UseStep();
   bool HoldsSomething() const;
+  bool MouseLooks();
+  // The pointer was the game's in the previous frame too.
+  bool capturedBefore_ = false;
 };
