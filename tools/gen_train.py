@@ -254,10 +254,13 @@ def train():
         box("PlayerCar", (0, 0.7, 0), (3.0, 0.4, 14), "#5c6670", walkable=False),
         box("PlayerCarRailW", (-1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
         box("PlayerCarRailE", (1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
+        # Walking on the moving car always drifts forward: the front rail keeps the
+        # player on it, and everything to pick up lies ahead of the start.
+        box("PlayerCarRailN", (0, 1.25, 6.95), (3.0, 0.7, 0.1), "#c9ccd1", walkable=False),
         placed("Glock", "Objects/glock_17", (-0.6, 0.9, 3)),
         placed("Famas", "Objects/famas", (0.6, 0.9, 2)),
-        placed("AmmoPistols", "Objects/ammo_pistols", (-0.6, 0.9, -1)),
-        placed("AmmoAssaults", "Objects/ammo_assaults", (0.6, 0.9, -2)),
+        placed("AmmoPistols", "Objects/ammo_pistols", (-0.6, 0.9, 5.5)),
+        placed("AmmoAssaults", "Objects/ammo_assaults", (0.6, 0.9, 4.5)),
     ]
     for k, (z, color) in enumerate(((-24, WAGON_BLUE), (-37, WAGON_GREEN), (-50, WAGON_BLUE))):
         w = box(f"Wagon{k}", (0, 1.8, z), (2.8, 3.0, 11), color, walkable=False,
