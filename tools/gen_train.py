@@ -261,6 +261,8 @@ def train():
         placed("Famas", "Objects/famas", (0.6, 0.9, 2)),
         placed("AmmoPistols", "Objects/ammo_pistols", (-0.6, 0.9, 5.5)),
         placed("AmmoAssaults", "Objects/ammo_assaults", (0.6, 0.9, 4.5)),
+        # The beast has 100 health and the rifle does 3: one pack is not enough to win.
+        placed("AmmoAssaults2", "Objects/ammo_assaults", (0.6, 0.9, 5.8)),
     ]
     for k, (z, color) in enumerate(((-24, WAGON_BLUE), (-37, WAGON_GREEN), (-50, WAGON_BLUE))):
         w = box(f"Wagon{k}", (0, 1.8, z), (2.8, 3.0, 11), color, walkable=False,

@@ -28,10 +28,10 @@ inline Outcome Shell(const std::string& cmd) {
 
 // Offline on every machine: no probe page, so no ad covers the run.
 inline Outcome PlayScript(const std::string& exe, const std::string& scriptPath, const std::filesystem::path& save,
-                          int seconds = 200) {
+                          int seconds = 200, const std::string& extra = "") {
   return Shell(exe + " --headless --seconds " + std::to_string(seconds) +
                " --language English --set probe_address= --save-dir " + save.string() + " --input-script " +
-               scriptPath);
+               scriptPath + (extra.empty() ? "" : " " + extra));
 }
 
 // The scenes in the order they were loaded, a reload of the same scene counted once.
