@@ -248,9 +248,11 @@ def train():
     pushing it, and three wagons the monster goes for. Everything rides on
     one carrier."""
     children = [
-        box("Locomotive", (0, 1.6, -11.5), (2.8, 2.8, 7), TRAIN_RED, walkable=False, children=[
-            part("Chimney", (0, 1.9, 2), (0.6, 1.2, 0.6), "#22252a"),
-            part("Lamp", (0, 0.6, -3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
+        # A low locomotive and wagons little above the player's eye, so the hunt
+        # behind the car can be watched (and shot at) over them.
+        box("Locomotive", (0, 0.9, -11.5), (2.8, 1.4, 7), TRAIN_RED, walkable=False, children=[
+            part("Chimney", (0, 0.9, 2), (0.6, 0.4, 0.6), "#22252a"),
+            part("Lamp", (0, 0.3, -3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
         box("PlayerCar", (0, 0.7, 0), (3.0, 0.4, 14), "#5c6670", walkable=False),
         box("PlayerCarRailW", (-1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
         box("PlayerCarRailE", (1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
@@ -265,8 +267,8 @@ def train():
         placed("AmmoAssaults2", "Objects/ammo_assaults", (0.6, 0.9, 5.8)),
     ]
     for k, (z, color) in enumerate(((-24, WAGON_BLUE), (-37, WAGON_GREEN), (-50, WAGON_BLUE))):
-        w = box(f"Wagon{k}", (0, 1.8, z), (2.8, 3.0, 11), color, walkable=False,
-                children=[part("Roof", (0, 1.6, 0), (3.0, 0.2, 11.2), "#d9d4c8")])
+        w = box(f"Wagon{k}", (0, 1.3, z), (2.8, 2.0, 11), color, walkable=False,
+                children=[part("Roof", (0, 1.1, 0), (3.0, 0.2, 11.2), "#d9d4c8")])
         w["tag"] = "Bot"
         children.append(w)
     return {"name": "Train", "id": "train", "position": [0, 0, 0], "components": [{"type": "Poezd"}],
