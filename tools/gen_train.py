@@ -242,7 +242,7 @@ def finish():
             box("StationPlatform", (6, 0.5, FINISH_Z + 20), (5, 1, 40), "#b5b0a6")]
 
 
-def train():
+def train(riders=()):
     """The player's train: the open car in front that the player starts on
     (with weapons and rounds to pick up, and the view ahead), the locomotive
     pushing it, and three wagons the monster goes for. Everything rides on
@@ -272,7 +272,7 @@ def train():
         w["tag"] = "Bot"
         children.append(w)
     return {"name": "Train", "id": "train", "position": [0, 0, 0], "components": [{"type": "Poezd"}],
-            "children": children}
+            "children": children + list(riders)}
 
 
 def points():
@@ -286,11 +286,13 @@ def points():
 
 
 def spawn_places():
+    """Where the referee drops loot: places that ride with the train, ahead of the
+    car on the right, so every container turns up where the player can shoot it
+    (one dropped far along the route would be forgotten at once)."""
     objs, refs = [], []
-    for i, z in enumerate(range(60, FINISH_Z, 45)):
-        x = round(beside_track(bend(z) + (6 if i % 2 == 0 else -6), 4), 2)
+    for i, z in enumerate((20, 30, 40, 50)):
         oid = f"loot{i}"
-        objs.append({"name": f"LootPlace{i}", "id": oid, "position": [x, 0, z]})
+        objs.append({"name": f"LootPlace{i}", "id": oid, "position": [5.5 + (i % 2), 0, z]})
         refs.append({"ref": oid})
     return objs, refs
 
@@ -307,8 +309,8 @@ def scene():
             {"name": "BrumboHealth", "prefab": "Brumbo/CanvasBrumboHealth"},
             # Starts well behind the train: it comes hunting once it is awake.
             {"name": "Brumbo", "prefab": "Brumbo/Brumbo", "position": [8, 0, -100]}]
-    objs.append(train())
-    objs += valley() + cover_and_ramps() + finish() + points() + places
+    objs.append(train(places))
+    objs += valley() + cover_and_ramps() + finish() + points()
     objs.append(trigger("DeadZoneBelow", (0, -14, (END_Z + START_Z) / 2), (200, 4, END_Z - START_Z + 200), [{"type": "DeadZone"}]))
     st = settings((35, 150), SKY, "#a9b2bd", agent_radius=1.2)
     st["nav"]["cellSize"] = 0.5
