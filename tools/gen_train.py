@@ -139,7 +139,8 @@ def monster():
                 {"type": "Damage", "fields": {"_GameObject": {"ref": "root"}, "_FX": "Brumbo/FX/Blood",
                                               "_FXSound": "Brumbo/Sounds/hit"}}]}],
         "id": "root"})
-    blood = [part(f"Drop{i}", (math.cos(i * 2.1) * 0.25, math.sin(i * 1.7) * 0.25, 0), (0.18, 0.18, 0.18),
+    # Big enough to read on a beast twenty units away.
+    blood = [part(f"Drop{i}", (math.cos(i * 2.1) * 0.5, math.sin(i * 1.7) * 0.5, 0), (0.35, 0.35, 0.35),
                   "#b0151a") for i in range(6)]
     write_json(os.path.join(RES, "Brumbo/FX/Blood.prefab.json"), {
         "name": "Blood", "components": [{"type": "DestroyObject", "fields": {"_TimeLeft": 0.6}}],
@@ -153,10 +154,11 @@ def containers():
         "Chest": ([part("Base", (0, 0.35, 0), (1.2, 0.7, 0.8), "#8a5a2b"),
                    part("Lid", (0, 0.8, 0), (1.25, 0.25, 0.85), "#a06a33"),
                    part("Band", (0, 0.55, 0.41), (0.3, 0.5, 0.04), "#ffc83d")], (1.25, 1.0, 0.85)),
-        "Box": ([part("Crate", (0, 0.45, 0), (0.9, 0.9, 0.9), CRATE),
-                 part("Slat", (0, 0.45, 0.46), (0.9, 0.15, 0.03), "#6e4a26")], (0.9, 0.9, 0.9)),
+        # Loot wears the gold band of the chest, so it does not pass for a cover crate.
+        "Box": ([part("Crate", (0, 0.45, 0), (0.9, 0.9, 0.9), "#c27a2c"),
+                 part("Slat", (0, 0.45, 0.46), (0.92, 0.18, 0.03), "#ffc83d")], (0.9, 0.9, 0.9)),
         "Barrel": ([part("Drum", (0, 0.55, 0), (0.8, 1.1, 0.8), "#4f6f3a"),
-                    part("Hoop", (0, 0.75, 0), (0.84, 0.08, 0.84), "#2f3338")], (0.8, 1.1, 0.8)),
+                    part("Hoop", (0, 0.75, 0), (0.84, 0.12, 0.84), "#ffc83d")], (0.8, 1.1, 0.8)),
     }
     for name, (parts, size) in kinds.items():
         write_json(os.path.join(RES, f"Brumbo/Objects/{name}.prefab.json"), {
