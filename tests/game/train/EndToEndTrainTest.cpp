@@ -80,7 +80,8 @@ class TrainEndToEnd : public EngineTest {};
 
 TEST_F(TrainEndToEnd, FromTheLobbyRoomToGameOverWithoutFightingBack) {
   auto save = FreshDir("e2e_train_lose");
-  Outcome r = PlayScript(BLUEHUNT_EXE, Script("lose.txt"), save);
+  // A fixed seed: with some seeds a lobby character stands in the walk to the west room.
+  Outcome r = PlayScript(BLUEHUNT_EXE, Script("lose.txt"), save, 200, "--seed 7");
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(Scenes(r.output),
             (std::vector<std::string>{"Policy", "Main", "Lobby", "GameBrumbo", "GameOver", "Main"}))
