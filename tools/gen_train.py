@@ -139,7 +139,8 @@ def monster():
                 {"type": "Damage", "fields": {"_GameObject": {"ref": "root"}, "_FX": "Brumbo/FX/Blood",
                                               "_FXSound": "Brumbo/Sounds/hit"}}]}],
         "id": "root"})
-    blood = [part(f"Drop{i}", (math.cos(i * 2.1) * 0.25, math.sin(i * 1.7) * 0.25, 0), (0.18, 0.18, 0.18),
+    # Big enough to read on a beast twenty units away.
+    blood = [part(f"Drop{i}", (math.cos(i * 2.1) * 0.5, math.sin(i * 1.7) * 0.5, 0), (0.35, 0.35, 0.35),
                   "#b0151a") for i in range(6)]
     write_json(os.path.join(RES, "Brumbo/FX/Blood.prefab.json"), {
         "name": "Blood", "components": [{"type": "DestroyObject", "fields": {"_TimeLeft": 0.6}}],
@@ -153,10 +154,11 @@ def containers():
         "Chest": ([part("Base", (0, 0.35, 0), (1.2, 0.7, 0.8), "#8a5a2b"),
                    part("Lid", (0, 0.8, 0), (1.25, 0.25, 0.85), "#a06a33"),
                    part("Band", (0, 0.55, 0.41), (0.3, 0.5, 0.04), "#ffc83d")], (1.25, 1.0, 0.85)),
-        "Box": ([part("Crate", (0, 0.45, 0), (0.9, 0.9, 0.9), CRATE),
-                 part("Slat", (0, 0.45, 0.46), (0.9, 0.15, 0.03), "#6e4a26")], (0.9, 0.9, 0.9)),
+        # Loot wears the gold band of the chest, so it does not pass for a cover crate.
+        "Box": ([part("Crate", (0, 0.45, 0), (0.9, 0.9, 0.9), "#c27a2c"),
+                 part("Slat", (0, 0.45, 0.46), (0.92, 0.18, 0.03), "#ffc83d")], (0.9, 0.9, 0.9)),
         "Barrel": ([part("Drum", (0, 0.55, 0), (0.8, 1.1, 0.8), "#4f6f3a"),
-                    part("Hoop", (0, 0.75, 0), (0.84, 0.08, 0.84), "#2f3338")], (0.8, 1.1, 0.8)),
+                    part("Hoop", (0, 0.75, 0), (0.84, 0.12, 0.84), "#ffc83d")], (0.8, 1.1, 0.8)),
     }
     for name, (parts, size) in kinds.items():
         write_json(os.path.join(RES, f"Brumbo/Objects/{name}.prefab.json"), {
@@ -242,30 +244,37 @@ def finish():
             box("StationPlatform", (6, 0.5, FINISH_Z + 20), (5, 1, 40), "#b5b0a6")]
 
 
-def train():
+def train(riders=()):
     """The player's train: the open car in front that the player starts on
     (with weapons and rounds to pick up, and the view ahead), the locomotive
     pushing it, and three wagons the monster goes for. Everything rides on
     one carrier."""
     children = [
-        box("Locomotive", (0, 1.6, -11.5), (2.8, 2.8, 7), TRAIN_RED, walkable=False, children=[
-            part("Chimney", (0, 1.9, 2), (0.6, 1.2, 0.6), "#22252a"),
-            part("Lamp", (0, 0.6, -3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
+        # A low locomotive and wagons little above the player's eye, so the hunt
+        # behind the car can be watched (and shot at) over them.
+        box("Locomotive", (0, 0.9, -11.5), (2.8, 1.4, 7), TRAIN_RED, walkable=False, children=[
+            part("Chimney", (0, 0.9, 2), (0.6, 0.4, 0.6), "#22252a"),
+            part("Lamp", (0, 0.3, -3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
         box("PlayerCar", (0, 0.7, 0), (3.0, 0.4, 14), "#5c6670", walkable=False),
         box("PlayerCarRailW", (-1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
         box("PlayerCarRailE", (1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
+        # Walking on the moving car always drifts forward: the front rail keeps the
+        # player on it, and everything to pick up lies ahead of the start.
+        box("PlayerCarRailN", (0, 1.25, 6.95), (3.0, 0.7, 0.1), "#c9ccd1", walkable=False),
         placed("Glock", "Objects/glock_17", (-0.6, 0.9, 3)),
         placed("Famas", "Objects/famas", (0.6, 0.9, 2)),
-        placed("AmmoPistols", "Objects/ammo_pistols", (-0.6, 0.9, -1)),
-        placed("AmmoAssaults", "Objects/ammo_assaults", (0.6, 0.9, -2)),
+        placed("AmmoPistols", "Objects/ammo_pistols", (-0.6, 0.9, 5.5)),
+        placed("AmmoAssaults", "Objects/ammo_assaults", (0.6, 0.9, 4.5)),
+        # The beast has 100 health and the rifle does 3: one pack is not enough to win.
+        placed("AmmoAssaults2", "Objects/ammo_assaults", (0.6, 0.9, 5.8)),
     ]
     for k, (z, color) in enumerate(((-24, WAGON_BLUE), (-37, WAGON_GREEN), (-50, WAGON_BLUE))):
-        w = box(f"Wagon{k}", (0, 1.8, z), (2.8, 3.0, 11), color, walkable=False,
-                children=[part("Roof", (0, 1.6, 0), (3.0, 0.2, 11.2), "#d9d4c8")])
+        w = box(f"Wagon{k}", (0, 1.3, z), (2.8, 2.0, 11), color, walkable=False,
+                children=[part("Roof", (0, 1.1, 0), (3.0, 0.2, 11.2), "#d9d4c8")])
         w["tag"] = "Bot"
         children.append(w)
     return {"name": "Train", "id": "train", "position": [0, 0, 0], "components": [{"type": "Poezd"}],
-            "children": children}
+            "children": children + list(riders)}
 
 
 def points():
@@ -279,11 +288,13 @@ def points():
 
 
 def spawn_places():
+    """Where the referee drops loot: places that ride with the train, ahead of the
+    car on the right, so every container turns up where the player can shoot it
+    (one dropped far along the route would be forgotten at once)."""
     objs, refs = [], []
-    for i, z in enumerate(range(60, FINISH_Z, 45)):
-        x = round(beside_track(bend(z) + (6 if i % 2 == 0 else -6), 4), 2)
+    for i, z in enumerate((20, 30, 40, 50)):
         oid = f"loot{i}"
-        objs.append({"name": f"LootPlace{i}", "id": oid, "position": [x, 0, z]})
+        objs.append({"name": f"LootPlace{i}", "id": oid, "position": [5.5 + (i % 2), 0, z]})
         refs.append({"ref": oid})
     return objs, refs
 
@@ -300,8 +311,8 @@ def scene():
             {"name": "BrumboHealth", "prefab": "Brumbo/CanvasBrumboHealth"},
             # Starts well behind the train: it comes hunting once it is awake.
             {"name": "Brumbo", "prefab": "Brumbo/Brumbo", "position": [8, 0, -100]}]
-    objs.append(train())
-    objs += valley() + cover_and_ramps() + finish() + points() + places
+    objs.append(train(places))
+    objs += valley() + cover_and_ramps() + finish() + points()
     objs.append(trigger("DeadZoneBelow", (0, -14, (END_Z + START_Z) / 2), (200, 4, END_Z - START_Z + 200), [{"type": "DeadZone"}]))
     st = settings((35, 150), SKY, "#a9b2bd", agent_radius=1.2)
     st["nav"]["cellSize"] = 0.5

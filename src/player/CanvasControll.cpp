@@ -28,7 +28,9 @@ void CanvasControll::Start() {
   if (Desktop()) {
     for (auto& img : _imagesMobile)
       if (bh::Image* i = img.Get()) i->SetEnabled(false);
-    LockCursor();
+    // The pointer flag outlives scenes: a menu or the lobby stand's panel that freed the
+    // pointer is gone now, and left set it would keep the new match from looking or shooting.
+    _hideCursor();
   }
   _HideButtonClick();
 }

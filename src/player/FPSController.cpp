@@ -105,11 +105,8 @@ void FPSController::AddLookInput() {
   const float pitchSign = PlayerSettings::_InvertLook ? -1.0f : 1.0f;
   AddPadLook(sens, pitchSign);
   if (Desktop()) {
-    // While a window shows the pointer (backpack, settings) the mouse is for clicking.
-    if (CanvasControll::_showCursorAlways) return;
+    if (!MouseLooks()) return;
     const bh::Input& in = engine().input();
-    // A free pointer is aiming at the interface, not turning the view.
-    if (!in.cursorLocked()) return;
     bodyRotationX += in.GetAxis("Mouse X") * sens * 30 / 10;
     camRotationY += pitchSign * in.GetAxis("Mouse Y") * sens * 30 / 10;
     return;
@@ -119,6 +116,13 @@ void FPSController::AddLookInput() {
   vec2 d = MoveJoystick2 ? MoveJoystick2->direction() : vec2(0);
   bodyRotationX += d.x * sens * 30;
   camRotationY += pitchSign * d.y * sens * 30;
+}
+
+// While a window shows the pointer (backpack, settings) the mouse is for clicking.
+// (The input layer already leaves out motion fed while the pointer was free, such
+// as a click's jump to its button.)
+bool FPSController::MouseLooks() const {
+  return !CanvasControll::_showCursorAlways && engine().input().cursorLocked();
 }
 
 // The right stick turns at a rate, not by a distance: degrees a second at full tilt.

@@ -84,4 +84,5 @@ class FPSController : public bh::Component, public IDialogFreeze {
   void TurnModel(bool idle);
   void UseStep();
   bool HoldsSomething() const;
+  bool MouseLooks() const;
 };

@@ -106,7 +106,13 @@ TEST_F(ControllerTest, MouseTurnsTheViewOnlyWhileThePointerIsCaptured) {
   Frames(1);
   EXPECT_FLOAT_EQ(p->bodyRotationX, 0);
   EXPECT_FLOAT_EQ(p->camRotationY, 0);
-  CanvasControll::instance->_hideCursor();
+  // The click that closes the panel jumps the pointer to its button and captures it.
+  Next([](Input& in) {
+    in.MouseMoveBy(vec2(400, 300));
+    CanvasControll::instance->_hideCursor();
+  });
+  Frames(1);
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 0) << "the jump to the button happened while the pointer was free";
   Next([](Input& in) { in.MouseMoveBy(vec2(10, 0)); });
   Frames(1);
   EXPECT_FLOAT_EQ(p->bodyRotationX, 3.0f) << "captured again, the mouse looks";
@@ -146,6 +152,21 @@ TEST_F(ControllerTest, ScriptedMouseMotionLooksOnlyWhileThePointerIsCaptured) {
     EXPECT_FLOAT_EQ(p->bodyRotationX, c.yaw) << (c.captured ? "captured" : "free");
     EXPECT_NEAR(DeltaAngle(p->transform()->eulerAngles().y, c.yaw), 0, 0.05f);
   }
+}
+
+// The menus and the lobby stand free the pointer and then change the scene: the
+// next match's controls take it back, so the mouse (or a script) turns the view.
+TEST_F(ControllerTest, AMatchEnteredFromAPanelThatFreedThePointerLooksWithTheMouse) {
+  CanvasControll::_showCursorAlways = true;
+  FPSController* p = Desktop();
+  ASSERT_TRUE(engine->input().cursorLocked());
+  EXPECT_FALSE(CanvasControll::_showCursorAlways);
+  std::string err;
+  auto script = InputScript::Parse("0 mouse move by 10 0\n", err);
+  ASSERT_TRUE(script) << err;
+  engine->SetInputScript(std::make_unique<InputScript>(std::move(*script)));
+  Frames(1);
+  EXPECT_FLOAT_EQ(p->bodyRotationX, 3.0f);
 }
 
 TEST_F(ControllerTest, LookStickTurnsOnlyInFramesThatReportedTheFinger) {
