@@ -82,8 +82,15 @@ def _wall(name, axis, fixed, a, b, mat, gaps):
             mid, length = (start + c0) / 2, c0 - start
             pos, size = ((mid, H / 2, fixed), (length, H, T)) if axis == "x" else ((fixed, H / 2, mid), (T, H, length))
             out.append(box(f"{name}{i}", pos, size, mat))
-        # A lintel over each doorway, above the doors' 2.8 m leaves.
+        # A dark frame round each doorway so doors read from afar: posts 5 cm
+        # into the opening (no face shares the wall end's plane) and a lintel
+        # above the doors' 2.8 m leaves.
         if c1 > c0 and c1 < b:
+            for k, (p0, p1) in enumerate(((c0 - 0.15, c0 + 0.05), (c1 - 0.05, c1 + 0.15))):
+                mid = (p0 + p1) / 2
+                pos, size = (((mid, (H - 0.1) / 2, fixed), (0.2, H - 0.1, T + 0.12)) if axis == "x"
+                             else ((fixed, (H - 0.1) / 2, mid), (T + 0.12, H - 0.1, 0.2)))
+                out.append(box(f"{name}Post{i}{k}", pos, size, MAT + "WoodDark", collider=False))
             mid, length = (c0 + c1) / 2, c1 - c0
             pos, size = (((mid, H - 0.1, fixed), (length, 0.2, T)) if axis == "x"
                          else ((fixed, H - 0.1, mid), (T, 0.2, length)))
