@@ -4,7 +4,7 @@ about. gen_hunt_scenes.py calls write_game_scene().
 The plan (x east, z north; the player starts in the entrance hall, south):
 
     entrance --N door--> south corridor --> hall --> north corridor --> exit room --lock--> exit
-        \\--W door--> link --> west corridor --> key room --> hall (west door)
+        \\--W door--> link (a gap only the player fits) --> west corridor --> key room --> hall
                                    \\--> storeroom (dead end)
     hall --E door--> kitchen --> east corridor --> exit room (east side)
                                       \\--> office (dead end)
@@ -265,6 +265,11 @@ def furniture():
     o.append(table("OfficeDesk", 26, 45, 2.0, 1.0))
     o.append(shelf("OfficeNookShelf", (28.05, 47.8), (0.6, 3.4)))
     o.append(box("OfficeCabinet", (23.0, 0.7, 49.2), (1.2, 1.4, 0.6), MAT + "Metal"))
+    # The link is half blocked by crates: a gap a player slips through but
+    # too narrow for the monster's paths, so the entrance is no through way
+    # for it and the player has a loop of their own.
+    o.append(box("LinkCratesS", (-14, 0.9, -1.15), (1.2, 1.8, 1.2), MAT + "Crate"))
+    o.append(box("LinkCratesN", (-14, 0.9, 1.15), (1.2, 1.8, 1.2), MAT + "Crate"))
     # Exit room: crates against the walls.
     o += crates("ExitRoomCrate", -6.6, 62.4)
     o += crates("ExitRoomCrateB", 6.6, 53.6, 1)
@@ -274,7 +279,7 @@ def furniture():
 def cover_groups():
     """Cover that Hard takes away, and what Hard puts in the hiding nooks' way."""
     easy = crates("CoverHallA", -4, 22) + crates("CoverHallB", 4.5, 39.5) + crates("CoverKeyRoom", -26.5, 33.2, 1)
-    easy += crates("CoverWestCorridor", -21.1, 8, 1)
+    easy += crates("CoverWestCorridor", -21.1, -3.0, 1)  # in its dead end: the corridor must stay passable
     hard = [box("NookBlockStoreroom", (-31.1, 1.2, 7.2), (1.2, 2.4, 1.4), MAT + "Crate"),
             box("NookBlockStoreroomN", (-31.1, 1.2, 16.8), (1.2, 2.4, 1.4), MAT + "Crate"),
             box("NookBlockOffice", (29.1, 1.2, 45.7), (1.2, 2.4, 0.8), MAT + "Crate")]

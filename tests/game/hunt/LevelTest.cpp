@@ -82,6 +82,19 @@ TEST_F(LevelTest, NooksAreOutOfTheMonstersReach) {
     EXPECT_TRUE(Walkable(from, n)) << n.x << " " << n.z;
 }
 
+// The crates in the link leave a gap only the player fits through: the
+// monster's way from the west corridor to the spawn goes all round by the
+// key room and the hall, so the entrance is no through way on its rounds.
+TEST_F(LevelTest, TheLinkIsNoWayThroughForTheMonster) {
+  Load(GameModeObjects::kNormal);
+  NavMeshPath path;
+  ASSERT_TRUE(engine->GetSystem<NavSystem>()->CalculatePath(vec3(-20, 0, 0), At("Spawn"), path));
+  ASSERT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  float length = 0;
+  for (std::size_t i = 1; i < path.corners.size(); ++i) length += glm::distance(path.corners[i - 1], path.corners[i]);
+  EXPECT_GT(length, 60.0f) << "straight through the link it is about 14";
+}
+
 // From where each monster starts, the sight ray to a player at the spawn
 // hits a wall first, and the spawn is far off.
 TEST_F(LevelTest, MonstersStartOutOfSightOfTheSpawn) {
