@@ -170,9 +170,13 @@ def gameover_canvas():
     write("UI/Hunt/CanvasGameOver.prefab.json", root)
 
 
+# Height of a row of the settings' right-hand column.
+ROW = 76
+
+
 def setup_stepper(name, i, oid, minus, plus):
     # A label over a minus button, the value and a plus button.
-    return ui(name, [rect(size=(520, 84))], [
+    return ui(name, [rect(size=(520, ROW))], [
         label(name + "Label", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
               oid=f"xl{i}"),
         button(name + "Minus", rect((0, 0.5), (290, 0), (80, 72)), PRIMARY, "root", minus, "\u2212", 40),
@@ -183,18 +187,19 @@ def setup_stepper(name, i, oid, minus, plus):
 
 def setup_extras():
     # The right-hand column: volumes, inverted look, field of view.
-    return ui("Extras", [rect((0.75, 0.5), (-10, 40), (540, 420)),
+    # Five rows between the title and the buttons, clear of both.
+    return ui("Extras", [rect((0.75, 0.5), (-10, 12), (540, 5 * ROW)),
                          {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 0}}], [
         setup_stepper("Music", 0, "music", "CanvasSetup._MusicMinus", "CanvasSetup._MusicPlus"),
         setup_stepper("Effects", 1, "effects", "CanvasSetup._EffectsMinus", "CanvasSetup._EffectsPlus"),
-        ui("InvertRow", [rect(size=(520, 84))], [
+        ui("InvertRow", [rect(size=(520, ROW))], [
             label("InvertLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
                   oid="xl2"),
             button("InvertToggle", rect((0, 0.5), (385, 0), (72, 72)), "#26303d", "root", "CanvasSetup._ChangeInvert",
                    children=[ui("InvertCheck", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="invert")]),
         ]),
         setup_stepper("Fov", 3, "fov", "CanvasSetup._FovMinus", "CanvasSetup._FovPlus"),
-        ui("LanguageRow", [rect(size=(520, 84))], [
+        ui("LanguageRow", [rect(size=(520, ROW))], [
             label("LanguageLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
                   oid="xl4"),
             button("LanguageButton", rect((0, 0.5), (385, 0), (270, 72)), PRIMARY, "root",
