@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_hunt_level  # noqa: E402
 import gen_monster  # noqa: E402  (the lobby's townsfolk come from the monster mode's bots)
 from scenekit import *  # noqa: E402,F401,F403  (the shared pieces of every scene)
 
@@ -128,10 +129,15 @@ def chooser_canvas():
 
 
 def play_again_button(pos, size):
-    # Back through the lobby's chooser, which opens on the last difficulty.
+    # Back through the lobby's chooser, which opens on the last difficulty:
+    # the circular arrow and a caption the game fills in the player's language.
+    w, h = size
     return button("PlayAgainButton", rect((0.5, 0), pos, size), PLAY, "again", "PlayAgain._Click",
-                  oid="again", children=[icon("PlayAgainIcon", "UI/Hunt/replay", 64)],
-                  comps=[{"type": "PlayAgain"}])
+                  oid="again", children=[
+                      ui("PlayAgainIcon", [rect((0, 0.5), (38, 0), (52, 52)), image(WHITE, False, "UI/Hunt/replay")]),
+                      label("PlayAgainCaption", "Play again", 28, rect((0.5, 0.5), (30, 0), (w - 84, h - 12)),
+                            oid="againcap")],
+                  comps=[{"type": "PlayAgain", "fields": {"_Caption": {"ref": "againcap"}}}])
 
 
 def win_canvas():
@@ -142,9 +148,9 @@ def win_canvas():
         label("CoinsValue", "+0", 48, rect((0.5, 0.5), (70, 20), (300, 70)), align="MiddleLeft", color=GOLD,
               oid="coins"),
         label("TimeValue", "00:00", 44, rect((0.5, 0.5), (0, -70), (400, 70)), color=SOFT, oid="time"),
-        button("OkButton", rect((0.5, 0), (-130, 70), (240, 96)), PLAY, "root", "ControllerSceneWin._ClickOk",
+        button("OkButton", rect((0.5, 0), (-175, 70), (220, 96)), PLAY, "root", "ControllerSceneWin._ClickOk",
                children=[icon("OkIcon", "UI/Hunt/check", 72)]),
-        play_again_button((130, 70), (240, 96)),
+        play_again_button((135, 70), (320, 96)),
     ], oid="panel")
     root = canvas("CanvasWin", 5, [{"type": "ControllerSceneWin", "fields": {
         "_Canvas": {"ref": "panel"}, "_CoinsValue": {"ref": "coins"}, "_TimeGameValue": {"ref": "time"}}}],
@@ -164,9 +170,13 @@ def gameover_canvas():
     write("UI/Hunt/CanvasGameOver.prefab.json", root)
 
 
+# Height of a row of the settings' right-hand column.
+ROW = 76
+
+
 def setup_stepper(name, i, oid, minus, plus):
     # A label over a minus button, the value and a plus button.
-    return ui(name, [rect(size=(520, 84))], [
+    return ui(name, [rect(size=(520, ROW))], [
         label(name + "Label", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
               oid=f"xl{i}"),
         button(name + "Minus", rect((0, 0.5), (290, 0), (80, 72)), PRIMARY, "root", minus, "\u2212", 40),
@@ -177,18 +187,19 @@ def setup_stepper(name, i, oid, minus, plus):
 
 def setup_extras():
     # The right-hand column: volumes, inverted look, field of view.
-    return ui("Extras", [rect((0.75, 0.5), (-10, 40), (540, 420)),
+    # Five rows between the title and the buttons, clear of both.
+    return ui("Extras", [rect((0.75, 0.5), (-10, 12), (540, 5 * ROW)),
                          {"type": "VerticalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 0}}], [
         setup_stepper("Music", 0, "music", "CanvasSetup._MusicMinus", "CanvasSetup._MusicPlus"),
         setup_stepper("Effects", 1, "effects", "CanvasSetup._EffectsMinus", "CanvasSetup._EffectsPlus"),
-        ui("InvertRow", [rect(size=(520, 84))], [
+        ui("InvertRow", [rect(size=(520, ROW))], [
             label("InvertLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
                   oid="xl2"),
             button("InvertToggle", rect((0, 0.5), (385, 0), (72, 72)), "#26303d", "root", "CanvasSetup._ChangeInvert",
                    children=[ui("InvertCheck", [stretch(8), image(PLAY, False, "UI/Hunt/check")], oid="invert")]),
         ]),
         setup_stepper("Fov", 3, "fov", "CanvasSetup._FovMinus", "CanvasSetup._FovPlus"),
-        ui("LanguageRow", [rect(size=(520, 84))], [
+        ui("LanguageRow", [rect(size=(520, ROW))], [
             label("LanguageLabel", "", 26, rect((0, 0.5), (120, 0), (240, 72)), align="MiddleLeft", color=SOFT,
                   oid="xl4"),
             button("LanguageButton", rect((0, 0.5), (385, 0), (270, 72)), PRIMARY, "root",
@@ -349,27 +360,12 @@ def shop_zone(at):
     return zone
 
 
-# The hunt's level, laid out along +z so the way to the exit is straight:
-# spawn room, corridor, hall (with side rooms), corridor, exit room. Stone
-# floors in checker tiles (each area its own tone), cream walls, darker
-# corridor walls and dark door frames, so floor, wall and doorway never blend.
-TILE = 3.0
-ROOM_FLOOR = ("#8a93a0", "#7f8895")
-CORRIDOR_FLOOR = ("#6b727e", "#626975")
-HALL_FLOOR = ("#a89c84", "#9c9078")
-SIDE_FLOOR = ("#83926f", "#798865")
-EXIT_FLOOR = ("#7fa07a", "#74956f")
-# Less ambient than the menus' stages: floors lit from above stop washing out
-# and the wall faces turned from the sun stay apart from the lit ones.
-GAME_AMBIENT = "#9ea6b2"
-# The player's and the catch camera's sky: far walls fade into it, not into a
-# greyer blue.
+# The hunt's level. Less ambient than the menus' stages: the lamps light the
+# rooms and the wall faces turned from the sun stay apart from the lit ones.
+GAME_AMBIENT = "#8e96a2"
+# The player's and the catch camera's sky: far walls fade into it.
 PLAYER_SKY = "#9fc2dc"
-GAME_SUN = 0.6
-WALL = "#d9c6a5"
-WALL_DARK = "#b98b5e"
-SIDE_WALL = "#cdb38c"
-DOOR = "#5b3f2c"
+GAME_SUN = 0.45
 
 
 def lobby_characters():
@@ -384,69 +380,11 @@ def lobby_characters():
             placed("Idler2", "Characters/Idler0", (8.5, 0, 9), 200)]
 
 
-def game_characters():
-    """A talker in the spawn room who warns of the monster and names the exit."""
-    return [placed("Nolli", "Characters/NolliSay", (2.6, 0, 4.6), 200)]
-
-
-def corridor(name, z0, z1):
-    """A corridor 4 wide along z between two room walls (0.5 thick); its own
-    walls stop at the room walls' faces so none of their faces coincide."""
-    objs = [floor(f"{name}Floor", -2, 2, z0, z1, *CORRIDOR_FLOOR, tile=TILE)]
-    length, mid = z1 - z0 - 0.5, (z0 + z1) / 2
-    objs += [box(f"{name}W", (-2, 1.5, mid), (0.5, 3, length), WALL_DARK),
-             box(f"{name}E", (2, 1.5, mid), (0.5, 3, length), WALL_DARK)]
-    return objs
-
-
 def game_scene():
-    objs = [sun(GAME_SUN), {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads(True, True, True),
-            {"name": "Spawn", "position": [0, 0.05, -3]}]
-    objs.append(floor("SpawnFloor", -6, 6, -6, 6, *ROOM_FLOOR, tile=TILE))
-    objs += walls(-6, 6, -6, 6, WALL, gaps=[("N", 0, 4)], prefix="SpawnWall", post=DOOR)
-    objs += corridor("CorridorSouth", 6, 18)
-    objs.append(floor("HallFloor", -14, 14, 18, 42, *HALL_FLOOR, tile=TILE))
-    objs += walls(-14, 14, 18, 42, WALL, gaps=[("S", 0, 4), ("N", 0, 4), ("W", 30, 4), ("E", 30, 4)],
-                  prefix="HallWall", post=DOOR)
-    for i, (x, z) in enumerate(((-7, 25), (7, 25), (-7, 35), (7, 35))):
-        objs.append(box(f"Pillar{i}", (x, 1.5, z), (2, 3, 2), "#c8553d"))
-    for side, x0, x1 in (("West", -26, -14), ("East", 14, 26)):
-        objs.append(floor(f"Room{side}Floor", x0, x1, 24, 36, *SIDE_FLOOR, tile=TILE))
-        # The side shared with the hall is the hall's own wall.
-        objs += walls(x0, x1, 24, 36, SIDE_WALL, sides="NSW" if side == "West" else "NSE",
-                      prefix=f"Room{side}Wall")
-        cx = (x0 + x1) / 2
-        objs.append(box(f"Crate{side}", (cx, 0.75, 33), (1.5, 1.5, 1.5), "#8a5a2b"))
-    objs += corridor("CorridorNorth", 42, 54)
-    objs.append(floor("ExitFloor", -6, 6, 54, 64, *EXIT_FLOOR, tile=TILE))
-    objs += walls(-6, 6, 54, 64, WALL, gaps=[("S", 0, 4)], prefix="ExitWall", post=DOOR)
-    # The exit: a green door in a white frame in the far wall, a yellow lamp
-    # above it; walking into it wins the hunt.
-    objs.append(box("ExitDoor", (0, 1.4, 63.7), (3, 2.8, 0.2), "#2fbf4f", collider=False))
-    for k, x in enumerate((-1.7, 1.7)):
-        objs.append(box(f"ExitFrame{k}", (x, 1.5, 63.65), (0.4, 3.0, 0.3), "#f2efe6", collider=False))
-    objs.append(box("ExitSignal", (0, 3.1, 63.6), (1.2, 0.4, 0.2), "#ffd54a", collider=False))
-    objs.append(trigger("ExitRoom", (0, 1.2, 62.5), (4, 2.4, 2.2), [{"type": "EnterRoom",
-                                                                     "fields": {"_SceneName": "Win"}}]))
-    objs += hunt_items()
-    # Falling off the level: wide volumes under and around it.
-    objs.append(trigger("DeadZoneBelow", (0, -12, 29), (120, 4, 140), [{"type": "DeadZone"}]))
-    for i, (x, z, sx, sz) in enumerate(((0, -30, 120, 4), (0, 90, 120, 4), (-50, 29, 4, 140), (50, 29, 4, 140))):
-        objs.append(trigger(f"DeadZoneEdge{i}", (x, -2, z), (sx, 8, sz), [{"type": "DeadZone"}]))
-    # Patrol points: the hall, both side rooms and the two corridors.
-    points = [(-10, 22), (10, 22), (-10, 39), (10, 39), (0, 30), (-20, 30), (20, 30), (0, 13), (0, 48)]
-    for i, (x, z) in enumerate(points):
-        objs.append({"name": f"PatrolPoint{i}", "position": [x, 0, z], "components": [{"type": "ClassPoints0"}]})
-    # The monster waits in the hall's far corner, out of sight of the spawn
-    # room, facing the corridor mouth: it notices a player halfway down the
-    # corridor, not the moment the level starts.
-    objs.append({"name": "BlueMonster", "prefab": "Bots/Enemy/BlueMonster", "position": [6, 0, 38],
-                 "rotation": [0, 197, 0]})
-    objs += game_characters()
-    # The monster's arms reach 0.77 from its middle: paths keep that far from
-    # walls and pillars so they never pass through them at corners.
-    write("scenes/Game.scene.json", {"settings": settings((22, 70), PLAYER_SKY, GAME_AMBIENT, agent_radius=0.8),
-                                     "objects": objs})
+    # A talker by the entrance's north door who warns of the monster and names the exit.
+    talker = placed("Nolli", "Characters/NolliSay", (2.4, 0, 3.6), 225)
+    gen_hunt_level.write_game_scene(settings, sun(GAME_SUN), ads(True, True, True), talker, GAME_AMBIENT,
+                                    PLAYER_SKY)
 
 
 def lobby_items():
@@ -462,26 +400,6 @@ def lobby_items():
     objs.append(placed("Axe", "Objects/axe", (0, 0, 6)))
     objs.append(placed("PracticeBlock", "Objects/woods_block", (3, 1, 8)))
     for i, (x, z) in enumerate(((0, -2), (0, 1), (0, 4))):
-        objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
-    return objs
-
-
-def hunt_items():
-    """The exit is barred by a lock whose key lies in the west room (against
-    its far wall); doors the monster opens on its rounds; coins and food along the way; a box and a
-    wooden block for the axe found in the east room."""
-    objs = [{"name": "Poyas", "prefab": "Poyas/CanvasPoyas"},
-            placed("ExitLock", "Objects/lock_yellow", (0, 0, 54)),
-            placed("KeyYellow", "Objects/key_yellow", (-24.8, 0, 30)),
-            placed("DoorSpawn", "Objects/door", (-2, 0, 6)),
-            placed("DoorNorth", "Objects/door", (-2, 0, 42)),
-            placed("DoorEast", "Objects/door", (14, 0, 32), 90),
-            placed("Axe", "Objects/axe", (17.5, 0, 26)),
-            placed("Sandwich", "Objects/sandwich01", (23, 0, 27)),
-            placed("Bread", "Objects/bread", (-11, 0, 39)),
-            placed("Box", "Objects/box", (-12, 0.9, 20.5)),
-            placed("WoodsBlock", "Objects/woods_block", (12, 1, 20.5))]
-    for i, (x, z) in enumerate(((0, 10), (0, 14), (-4, 22), (4, 38), (-20, 33), (0, 48))):
         objs.append(placed(f"Coin{i}", "Objects/coin", (x, 0, z)))
     return objs
 

@@ -145,10 +145,18 @@ def canvas(name, order, comps=(), children=(), oid="root"):
 
 # ---------------------------------------------------------------- world pieces
 
+def material(look):
+    """A box's material: "#rrggbb" is a flat colour, any other text the path
+    of a material file, a dict a material written out in full."""
+    if isinstance(look, dict):
+        return look
+    return {"color": look} if look.startswith("#") else look
+
+
 def part(name, pos, size, color, rot=(0, 0, 0)):
     """A coloured box of a model: no collider, just the look."""
     o = {"name": name, "position": list(pos), "scale": list(size),
-         "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "materials": [{"color": color}]}}]}
+         "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "materials": [material(color)]}}]}
     if any(rot):
         o["rotation"] = list(rot)
     return o
@@ -167,7 +175,7 @@ def box(name, pos, size, color, collider=True, walkable=True, children=()):
          "components": [],
          "children": [{"name": name + " Mesh", "scale": list(size),
                        "components": [{"type": "MeshRenderer",
-                                       "fields": {"mesh": "box", "materials": [{"color": color}]}}]}]}
+                                       "fields": {"mesh": "box", "materials": [material(color)]}}]}]}
     if collider:
         o["components"].append({"type": "BoxCollider",
                                 "fields": {"size": list(size), "navigationStatic": walkable}})

@@ -4,9 +4,14 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/MethodBinding.h"
 #include "state/SceneChange.h"
+#include "text/SettingsTexts.h"
 
-BH_COMPONENT(PlayAgain) {}
+BH_COMPONENT(PlayAgain) { r.Field("_Caption", &PlayAgain::_Caption); }
 BH_METHOD(PlayAgain, _Click);
+
+void PlayAgain::Start() {
+  if (bh::Text* t = _Caption.Get()) t->text = SettingsTexts::Text(SettingsTexts::kPlayAgain);
+}
 
 void PlayAgain::_Click() {
   if (_started) return;

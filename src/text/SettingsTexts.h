@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
-// Labels of the settings added beside the written ones (music, effects,
-// inverted look, field of view), in the eleven languages of the text tables.
+// Labels added beside the written tables (the settings' music, effects,
+// inverted look, field of view and language, the result screens' "Play
+// again"), in the eleven languages of the text tables.
 class SettingsTexts {
  public:
-  enum Id { kMusic, kEffects, kInvertLook, kFieldOfView, kLanguage, kDeviceLanguage, kCount };
+  enum Id { kMusic, kEffects, kInvertLook, kFieldOfView, kLanguage, kDeviceLanguage, kPlayAgain, kCount };
   // In the resolved language; English for any other.
   static const char* Text(int id);
   static const char* Text(int id, const std::string& language);

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "HuntFixture.h"
+#include "platform/ui/Text.h"
 #include "flow/CanvasPause.h"
 #include "flow/GameMode.h"
 #include "platform/audio/AudioSystem.h"
@@ -135,6 +136,20 @@ TEST_F(PauseTest, PlayAgainOpensTheLobbyChooserOnTheLastDifficulty) {
   EXPECT_FALSE(GameMode::_Replay);
   Press("PlayButton");
   EXPECT_EQ(StaticS::_GameMode, 2);
+}
+
+// The button's caption beside its arrow, in the player's language, on both result screens.
+TEST_F(PauseTest, PlayAgainCaptionComesInTheResolvedLanguage) {
+  for (const char* scene : {"Win", "GameOver"})
+    for (auto [language, caption] : {std::pair<const char*, const char*>{"English", "Play again"},
+                                     {"Russian", "Играть снова"}, {"Japanese", "もう一度遊ぶ"}}) {
+      StaticS::_Language = language;
+      ASSERT_TRUE(engine->LoadSceneNow(scene));
+      Seconds(5.2);  // the panels show after a while
+      GameObject* label = engine->Find("PlayAgainCaption");
+      ASSERT_NE(label, nullptr) << scene;
+      EXPECT_EQ(label->GetComponent<Text>()->text, caption) << scene << " " << language;
+    }
 }
 
 TEST_F(PauseTest, TheLobbyFromTheMenuStillOpensOnNormal) {

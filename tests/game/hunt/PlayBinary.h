@@ -27,10 +27,10 @@ inline Outcome Shell(const std::string& cmd) {
 }
 
 // Offline on every machine: no probe page, so no ad covers the run.
-// `extra`: more options, e.g. "--seed 1" for a run that must replay a planned match.
+// `extra` adds flags, e.g. a fixed "--seed N" where the monster's rounds must repeat.
 inline Outcome PlayScript(const std::string& exe, const std::string& scriptPath, const std::filesystem::path& save,
                           int seconds = 200, const std::string& extra = "") {
-  return Shell(exe + " --headless --seconds " + std::to_string(seconds) + " " + extra +
+  return Shell(exe + " --headless --seconds " + std::to_string(seconds) + (extra.empty() ? "" : " " + extra) +
                " --language English --set probe_address= --save-dir " + save.string() + " --input-script " +
                scriptPath);
 }
