@@ -380,7 +380,8 @@ def blue_monster():
         ("legs", "LegL", (0.26, 0.08, 0.08), (0.36, 0.16, 0.56)),   # feet
         ("legs", "LegR", (-0.26, 0.08, 0.08), (0.36, 0.16, 0.56)),
         ("body", "Spine", (0, 2.15, 0.0), (1.12, 1.2, 0.6), {"taper": 0.74, "bevel": 0.14}),
-        ("body", "Spine", (0, 2.2, 0.27), (0.6, 0.56, 0.08), {"bevel": 0.04}),   # chest plates
+        ("head", "Spine", (0, 2.22, 0.29), (0.66, 0.6, 0.08), {"bevel": 0.04}),   # a paler chest
+        ("head", "Spine", (0, 1.78, 0.25), (0.5, 0.24, 0.08), {"bevel": 0.04}),   # and belly
         ("legs", "Spine", (0, 2.35, -0.28), (0.2, 0.9, 0.14), {"bevel": 0.05}),  # a dark ridge down the back
         ("body", "ArmL", (0.7, 1.78, 0), (0.3, 1.76, 0.32), {"taper": 0.78}),  # long arms, down to the knees
         ("body", "ArmR", (-0.7, 1.78, 0), (0.3, 1.76, 0.32), {"taper": 0.78}),
@@ -395,6 +396,8 @@ def blue_monster():
         # Eyes that glow in the dark, slanted in under the brow.
         ("face", "Head", (0.18, 3.22, 0.385), (0.2, 0.09, 0.04), {"bevel": 0}),
         ("face", "Head", (-0.18, 3.22, 0.385), (0.2, 0.09, 0.04), {"bevel": 0}),
+        ("mouth", "Head", (0.2, 3.22, 0.41), (0.035, 0.08, 0.012), {"bevel": 0}),    # slit pupils
+        ("mouth", "Head", (-0.2, 3.22, 0.41), (0.035, 0.08, 0.012), {"bevel": 0}),
         ("mouth", "Head", (0, 3.0, 0.385), (0.5, 0.15, 0.04), {"bevel": 0}),
     ]
     for x in (-0.19, -0.095, 0, 0.095, 0.19):   # teeth, top and bottom
