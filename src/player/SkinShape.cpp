@@ -50,6 +50,7 @@ void SkinShape::LateUpdate() {
   bh::SkinnedMeshRenderer* r = Renderer();
   if (!r) return;
   if (r->enabled() != shown_) Show(r->enabled());
+  if (!shown_) return;  // a hidden model (a shop preview not in use) takes its shape when shown
   std::array<const bh::Material*, kSlots> now{};
   for (std::size_t i = 0; i < kSlots; ++i) now[i] = r->MaterialFor(int(i)).get();
   if (built_ && now == worn_) return;
@@ -96,7 +97,6 @@ void SkinShape::Rebuild(bh::SkinnedMeshRenderer& r) {
   }
   for (auto& [path, shape] : shapes)
     if (shape) bh::Remove(shape);
-  if (!shown_) Show(false);
 }
 
 void SkinShape::TakeGroup(bh::SkinnedMeshRenderer& r, bh::Transform* group) {
