@@ -145,8 +145,7 @@ SHAPES = {
 
 def shapes():
     for name, spec in SHAPES.items():
-        scenekit.write_json(os.path.join(RES, "Characters", name, "Shape.prefab.json"),
-                            P.shape_doc(name + "Shape", spec), indent=2)
+        P.write_shape("Characters/%s/Shape" % name, name + "Shape", spec)
 
 
 def model(face, idle="idle"):

@@ -283,14 +283,8 @@ TOP = 0.44  # top of the head over the head bone
 
 
 def part(name, mesh, pos, size, color, rot=(0, 0, 0), glow=None):
-    mat = {"color": color}
-    if glow:
-        mat["emission"] = glow
-    o = {"name": name, "position": [round(v, 4) for v in pos], "scale": [round(v, 4) for v in size],
-         "components": [{"type": "MeshRenderer", "fields": {"mesh": mesh, "materials": [mat]}}]}
-    if any(rot):
-        o["rotation"] = list(rot)
-    return o
+    """A piece of a shape: a rounded box, ball or drum; `glow` lights it up."""
+    return {"name": name, "mesh": mesh, "pos": pos, "size": size, "color": color, "rot": rot, "glow": glow}
 
 
 def broad(kx, kz):
@@ -371,22 +365,104 @@ SHAPES = [
 ]
 
 
-def shape_doc(name, spec):
+def rotate(v, rot):
+    """Euler degrees applied Z, then X, then Y (as the engine's), to a vector."""
+    ax, ay, az = (math.radians(a) for a in rot)
+    x, y, z = v
+    x, y = x * math.cos(az) - y * math.sin(az), x * math.sin(az) + y * math.cos(az)
+    y, z = y * math.cos(ax) - z * math.sin(ax), y * math.sin(ax) + z * math.cos(ax)
+    x, z = x * math.cos(ay) + z * math.sin(ay), -x * math.sin(ay) + z * math.cos(ay)
+    return [x, y, z]
+
+
+class PaletteMeshBuilder(gen_models.MeshBuilder):
+    """Every face of a part takes one texel of the shape's palette."""
+
+    def face_uv(self, slot, joint, size, normal, u, v, opts):
+        return list(opts["texel"])
+
+
+# How round each kind of part is, and its size from the built-in shape's scale
+# (the cylinder stands 2 m tall at scale 1).
+PART_KINDS = {"box": (None, (1, 1, 1)), "sphere": (0.45, (1, 1, 1)), "cylinder": (0.3, (1, 2, 1))}
+
+
+def shape_mesh(parts, palette):
+    """One mesh for a bone's parts: the plain ones in one submesh on the palette
+    (one draw call), each glow colour in a submesh of its own."""
+    glowing = lambda p: p["color"] + "|" + p["glow"]  # a lit part's own colour and its glow
+    slots = ["plain"] + sorted({glowing(p) for p in parts if p["glow"]})
+    b = PaletteMeshBuilder(slots)
+    for p in parts:
+        slot = glowing(p) if p["glow"] else "plain"
+        bevel, k = PART_KINDS[p["mesh"]]
+        size = [p["size"][i] * k[i] for i in range(3)]
+        i = palette.index(p["color"]) if not p["glow"] else 0
+        opts = {"texel": ((i + 0.5) / len(palette), 0.5)}
+        if bevel is not None:
+            opts["bevel"] = bevel * min(size)
+        prim = b.prims[slot]
+        first = len(prim["pos"])
+        b.box(slot, 0, (0, 0, 0), size, opts)
+        # Game axes to glTF's (x mirrored; the loader mirrors it back): a turn about
+        # y or z runs the other way there.
+        rot = (p["rot"][0], -p["rot"][1], -p["rot"][2])
+        at = (-p["pos"][0], p["pos"][1], p["pos"][2])
+        for j in range(first, len(prim["pos"])):
+            prim["pos"][j] = [at[a] + c for a, c in enumerate(rotate(prim["pos"][j], rot))]
+            prim["nrm"][j] = rotate(prim["nrm"][j], rot)
+    return [(slot, b.prims[slot]) for slot in slots if b.prims[slot]["pos"]]
+
+
+def write_shape(path, name, spec):
+    """A skin's shape at `path`: the template (path.prefab.json) with, per bone,
+    its proportions and one object drawing all its parts, from one model
+    (path.gltf, a mesh a bone) and its palette (path.png, path.mat.json)."""
+    palette = []
+    for slot in spec.values():
+        for b in slot.values():
+            for p in b.get("parts", []):
+                if not p["glow"] and p["color"] not in palette:
+                    palette.append(p["color"])
+    palette = palette or ["#ffffff"]
+    w = gen_models.GltfWriter()
     groups = []
     for slot in ("legs", "body", "head"):
         bones = []
         for bone, b in spec.get(slot, {}).items():
-            o = {"name": bone, "children": b.get("parts", [])}
+            o = {"name": bone, "children": []}
             if "scale" in b:
                 o["scale"] = [round(v, 4) for v in b["scale"]]
+            if b.get("parts"):
+                prims, mats = [], []
+                for sub, prim in shape_mesh(b["parts"], palette):
+                    attrs = {"POSITION": w.floats(prim["pos"], "VEC3", 3, True, 34962),
+                             "NORMAL": w.floats(prim["nrm"], "VEC3", 3, target=34962),
+                             "TEXCOORD_0": w.floats(prim["uv"], "VEC2", 2, target=34962)}
+                    prims.append({"attributes": attrs, "indices": w.accessor("H", 1, prim["idx"], "SCALAR", 5123,
+                                                                             target=34963), "material": 0})
+                    color, _, glow = sub.partition("|")
+                    mats.append(path if sub == "plain" else {"color": color, "emission": glow})
+                w.doc["meshes"].append({"name": bone, "primitives": prims})
+                w.doc["nodes"].append({"name": bone, "mesh": len(w.doc["meshes"]) - 1})
+                o["children"].append({"name": "Shape_" + bone, "components": [{"type": "MeshRenderer", "fields": {
+                    "model": path, "meshIndex": len(w.doc["meshes"]) - 1, "materials": mats}}]})
             bones.append(o)
         groups.append({"name": slot, "children": bones})
-    return {"name": name, "children": groups}
+    w.doc["materials"].append({"name": "palette", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}})
+    w.doc["scenes"][0]["nodes"] = list(range(len(w.doc["nodes"])))
+    for key in ("skins", "animations"):
+        del w.doc[key]
+    w.write(os.path.join(RES, path + ".gltf"))
+    px = [hexrgb(c) + (255,) for c in palette]
+    scenekit.write_png(path + ".png", len(px), 1, lambda x, y: px[x])
+    write_json(os.path.join(RES, path + ".mat.json"), {"color": "#ffffff", "texture": path})
+    write_json(os.path.join(RES, path + ".prefab.json"), {"name": name, "children": groups})
 
 
 def shapes():
     for i, spec in enumerate(SHAPES):
-        write_json(os.path.join(RES, "Skins", "Shapes", "%d.prefab.json" % i), shape_doc("Shape%d" % i, spec))
+        write_shape("Skins/Shapes/%d" % i, "Shape%d" % i, spec)
     print("wrote", os.path.join(RES, "Skins", "Shapes"))
 
 

@@ -150,6 +150,8 @@ Transform* Named(Transform* t, const std::string& name) {
   return nullptr;
 }
 
+// A skin's parts on a bone are one object (one draw call for the plain ones, one
+// a glow colour), named after the bone.
 TEST_F(SkinTest, EachSlotWearsItsSkinsShape) {
   MySkin* s = Skin();
   ASSERT_NE(s, nullptr);
@@ -159,21 +161,25 @@ TEST_F(SkinTest, EachSlotWearsItsSkinsShape) {
   ASSERT_TRUE(head && spine);
   const vec3 spineRest = spine->localScale();
   Seconds(MySkin::kSubscribeDelay + 0.1);
-  Transform* peak = Named(model, "CapPeak");  // the classic skin: a cap's peak and a backpack
-  ASSERT_NE(peak, nullptr);
-  EXPECT_EQ(peak->parent(), head);
-  EXPECT_EQ(peak->gameObject()->layer(), model->gameObject()->layer());
-  EXPECT_NE(Named(model, "Backpack"), nullptr);
+  Transform* cap = Named(model, "Shape_mixamorig_Head");  // the classic skin: a cap's peak and a backpack
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->parent(), head);
+  EXPECT_EQ(cap->gameObject()->layer(), model->gameObject()->layer());
+  ASSERT_NE(cap->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+  EXPECT_TRUE(cap->gameObject()->GetComponent<MeshRenderer>()->sharedMesh());
+  EXPECT_NE(Named(model, "Shape_mixamorig_Spine2"), nullptr);
 
   MySkin::_PrefabPlayerLegs = MySkin::_PrefabPlayerBody = MySkin::_PrefabPlayer = "Skins/Players/3";
   EventManager::TriggerEvent("changeMySkin");
   Frames(2);
-  EXPECT_EQ(Named(model, "CapPeak"), nullptr);
-  Transform* visor = Named(model, "Visor");  // the robot: a glowing visor, a broader chest
-  ASSERT_NE(visor, nullptr);
-  auto* glow = visor->gameObject()->GetComponent<MeshRenderer>();
-  ASSERT_NE(glow, nullptr);
-  EXPECT_TRUE(glow->materials().at(0)->emissive());
+  Transform* robotHead = Named(model, "Shape_mixamorig_Head");  // the robot: a glowing visor, a broader chest
+  ASSERT_NE(robotHead, nullptr);
+  EXPECT_NE(robotHead, cap);
+  auto* parts = robotHead->gameObject()->GetComponent<MeshRenderer>();
+  ASSERT_NE(parts, nullptr);
+  ASSERT_GE(parts->materials().size(), 2u);
+  EXPECT_FALSE(parts->materials()[0]->emissive());
+  EXPECT_TRUE(parts->materials()[1]->emissive());
   EXPECT_NEAR(spine->localScale().x, spineRest.x * 1.1f, 1e-4);
   EXPECT_NEAR(Named(model, "mixamorig_Neck")->localScale().x, 1 / 1.1f, 1e-4);  // the head keeps its width
 
@@ -182,13 +188,13 @@ TEST_F(SkinTest, EachSlotWearsItsSkinsShape) {
   StaticS::_Setup_FPS_view = 1;
   Seconds(0.5);
   ASSERT_EQ(MainCameraCollider::_State, 1);
-  EXPECT_EQ(Named(model, "Visor"), nullptr);
-  EXPECT_NE(Named(model, "Backpack"), nullptr);
+  EXPECT_EQ(Named(model, "Shape_mixamorig_Head"), nullptr);
+  EXPECT_NE(Named(model, "Shape_mixamorig_Spine2"), nullptr);
 
   MySkin::_PrefabPlayerLegs = MySkin::_PrefabPlayerBody = MySkin::_PrefabPlayer = "Skins/Players/4";
   EventManager::TriggerEvent("changeMySkin");  // the chef: no backpack, a rounder build
   Frames(2);
-  EXPECT_EQ(Named(model, "Backpack"), nullptr);
+  EXPECT_EQ(Named(model, "Shape_mixamorig_Spine2"), nullptr);
   EXPECT_NEAR(spine->localScale().z, spineRest.z * 1.2f, 1e-4);
 }
 
