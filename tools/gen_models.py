@@ -99,6 +99,8 @@ class MeshBuilder:
     bottom over the top, in x and z), "uv" ((u0, v0, u1, v1) part of the face's
     texture), and whatever a subclass's face_uv reads."""
 
+    keeps_uv = False  # colour-only: faces may share their edge vertices
+
     def __init__(self, slots=SLOTS):
         self.prims = {s: {"pos": [], "nrm": [], "uv": [], "jnt": [], "idx": []} for s in slots}
 
@@ -146,6 +148,24 @@ class MeshBuilder:
                     p["idx"] += [a, a + 1, a + n_g + 1, a, a + n_g + 1, a + n_g]
 
 
+def weld(p, with_uv=True):
+    """Merges vertices that match in place, normal, joint (and texture place):
+    the bevels of neighbouring faces meet in the same vertices, so a rounded
+    box needs 56 of them instead of 96 (phones skin and light every one)."""
+    seen, remap = {}, []
+    out = {"pos": [], "nrm": [], "uv": [], "jnt": [], "idx": []}
+    for i in range(len(p["pos"])):
+        key = (tuple(round(c, 5) for c in p["pos"][i]), tuple(round(c, 4) for c in p["nrm"][i]), p["jnt"][i],
+               tuple(round(c, 5) for c in p["uv"][i]) if with_uv else None)
+        if key not in seen:
+            seen[key] = len(out["pos"])
+            for k in ("pos", "nrm", "uv", "jnt"):
+                out[k].append(p[k][i])
+        remap.append(seen[key])
+    out["idx"] = [remap[i] for i in p["idx"]]
+    return out
+
+
 class GltfWriter:
     def __init__(self):
         self.data = bytearray()
@@ -189,7 +209,7 @@ def build(name, skel, boxes, colors, clips, slots=SLOTS, emissive=None):
         mesh.box(slot, skel.index[joint], center, size, opts[0] if opts else None)
     prims = []
     for i, slot in enumerate(slots):
-        p = mesh.prims[slot]
+        p = weld(mesh.prims[slot], with_uv=mesh.keeps_uv)
         attrs = {
             "POSITION": w.floats(p["pos"], "VEC3", 3, True, 34962),
             "NORMAL": w.floats(p["nrm"], "VEC3", 3, target=34962),

@@ -44,6 +44,7 @@ def face_kind(normal):
 
 class AtlasMeshBuilder(gen_models.MeshBuilder):
     """Maps each box face into its cell of the skin atlas instead of the whole texture."""
+    keeps_uv = True  # each face shows its own cell, so faces keep their own edge vertices
 
     def face_uv(self, slot, joint, size, normal, u, v, opts):
         u, v = super().face_uv(slot, joint, size, normal, u, v, opts)
@@ -377,6 +378,7 @@ def rotate(v, rot):
 
 class PaletteMeshBuilder(gen_models.MeshBuilder):
     """Every face of a part takes one texel of the shape's palette."""
+    keeps_uv = True
 
     def face_uv(self, slot, joint, size, normal, u, v, opts):
         return list(opts["texel"])
@@ -411,7 +413,7 @@ def shape_mesh(parts, palette):
         for j in range(first, len(prim["pos"])):
             prim["pos"][j] = [at[a] + c for a, c in enumerate(rotate(prim["pos"][j], rot))]
             prim["nrm"][j] = rotate(prim["nrm"][j], rot)
-    return [(slot, b.prims[slot]) for slot in slots if b.prims[slot]["pos"]]
+    return [(slot, gen_models.weld(b.prims[slot])) for slot in slots if b.prims[slot]["pos"]]
 
 
 def write_shape(path, name, spec):
