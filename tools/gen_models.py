@@ -366,26 +366,25 @@ def blocky_character():
 
 
 def thief():
-    """The monster mode's thieves and the lobby's townsfolk: small, in a striped
-    jumper, a dark mask over the eyes and a sack of stolen cubes on the back,
-    so they read as neither the player nor the monster."""
+    """The monster mode's thieves: small, in a striped jumper, a dark mask over
+    the eyes and a beanie, a sack of stolen cubes on the back, so they read as
+    neither the player nor the monster."""
     s = character_skeleton()
     boxes = [b for b in CHARACTER_BOXES if not (b[1] == "Head" and b[3][2] < 0.1 and b[3][0] < 0.1)]
     boxes += [
-        ("mask", "Head", (0, 1.9, 0.205), (0.46, 0.1, 0.04), {"bevel": 0}),
+        ("legs", "Head", (0, 1.9, 0.205), (0.46, 0.1, 0.04), {"bevel": 0}),  # mask, dark as the trousers
         ("head", "Head", (0, 1.83, 0.22), (0.09, 0.09, 0.06)),               # nose
-        ("mask", "Head", (0, 2.08, 0), (0.46, 0.1, 0.44), {"bevel": 0.03}),  # beanie
-        ("mask", "Head", (0, 2.15, 0), (0.16, 0.08, 0.16)),                  # its bobble
+        ("legs", "Head", (0, 2.08, 0), (0.46, 0.1, 0.44), {"bevel": 0.03}),  # beanie
+        ("legs", "Head", (0, 2.15, 0), (0.16, 0.08, 0.16)),                  # its bobble
         ("sack", "Spine", (0, 1.32, -0.3), (0.46, 0.5, 0.3), {"bevel": 0.1}),
         ("sack", "Spine", (0, 1.6, -0.3), (0.16, 0.08, 0.16)),               # tied neck
-        ("cube", "Spine", (0.12, 1.6, -0.26), (0.16, 0.16, 0.16), {"bevel": 0.02}),
-        ("body", "Spine", (0, 1.42, 0.0), (0.59, 0.07, 0.35), {"bevel": 0.02}),  # jumper stripes
-        ("body", "Spine", (0, 1.22, 0.0), (0.58, 0.07, 0.34), {"bevel": 0.02}),
+        ("legs", "Spine", (0, 1.42, 0.0), (0.59, 0.07, 0.35), {"bevel": 0.02}),  # a burglar's striped jumper
+        ("legs", "Spine", (0, 1.22, 0.0), (0.58, 0.07, 0.34), {"bevel": 0.02}),
     ]
-    colors = [[0.2, 0.2, 0.26], [0.92, 0.86, 0.78], [0.93, 0.76, 0.6], [0.08, 0.08, 0.1], [0.62, 0.46, 0.26],
-              [0.25, 0.5, 1.0]]
+    # Four slots, one draw call each: the mode has ten of them on screen.
+    colors = [[0.09, 0.09, 0.12], [0.92, 0.86, 0.78], [0.93, 0.76, 0.6], [0.62, 0.46, 0.26]]
     build("Thief", s, boxes, colors, character_clips(swing=34, arm_swing=32, bob=0.05, walk_period=0.6),
-          slots=SLOTS + ["mask", "sack", "cube"], emissive={"cube": [0.1, 0.25, 0.7]})
+          slots=SLOTS + ["sack"])
     write_graph("Thief")
 
 
