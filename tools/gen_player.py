@@ -389,7 +389,29 @@ class PaletteMeshBuilder(gen_models.MeshBuilder):
 PART_KINDS = {"box": (None, (1, 1, 1)), "sphere": (0.45, (1, 1, 1)), "cylinder": (0.3, (1, 2, 1))}
 
 
-def shape_mesh(parts, palette):
+# One palette for every shape: 16 levels a channel on a 64 x 64 texture, so all
+# shape parts of all characters share one material and one texture.
+PALETTE = "Skins/Shapes/Palette"
+LEVELS = 16
+
+
+def palette_texel(color):
+    """Texture place of the palette texel nearest a colour."""
+    r, g, b = (min(LEVELS - 1, (c * LEVELS) // 256) for c in hexrgb(color))
+    i = r * LEVELS * LEVELS + g * LEVELS + b
+    return ((i % 64 + 0.5) / 64, (i // 64 + 0.5) / 64)
+
+
+def palette():
+    def px(x, y):
+        i = y * 64 + x
+        r, g, b = i // (LEVELS * LEVELS), (i // LEVELS) % LEVELS, i % LEVELS
+        return tuple(int(v * 255 / (LEVELS - 1) + 0.5) for v in (r, g, b)) + (255,)
+    scenekit.write_png(PALETTE + ".png", 64, 64, px)
+    write_json(os.path.join(RES, PALETTE + ".mat.json"), {"color": "#ffffff", "texture": PALETTE})
+
+
+def shape_mesh(parts):
     """One mesh for a bone's parts: the plain ones in one submesh on the palette
     (one draw call), each glow colour in a submesh of its own."""
     glowing = lambda p: p["color"] + "|" + p["glow"]  # a lit part's own colour and its glow
@@ -399,8 +421,7 @@ def shape_mesh(parts, palette):
         slot = glowing(p) if p["glow"] else "plain"
         bevel, k = PART_KINDS[p["mesh"]]
         size = [p["size"][i] * k[i] for i in range(3)]
-        i = palette.index(p["color"]) if not p["glow"] else 0
-        opts = {"texel": ((i + 0.5) / len(palette), 0.5)}
+        opts = {"texel": palette_texel(p["color"])}
         if bevel is not None:
             opts["bevel"] = bevel * min(size)
         prim = b.prims[slot]
@@ -419,14 +440,7 @@ def shape_mesh(parts, palette):
 def write_shape(path, name, spec):
     """A skin's shape at `path`: the template (path.prefab.json) with, per bone,
     its proportions and one object drawing all its parts, from one model
-    (path.gltf, a mesh a bone) and its palette (path.png, path.mat.json)."""
-    palette = []
-    for slot in spec.values():
-        for b in slot.values():
-            for p in b.get("parts", []):
-                if not p["glow"] and p["color"] not in palette:
-                    palette.append(p["color"])
-    palette = palette or ["#ffffff"]
+    (path.gltf, a mesh a bone) on the shared palette."""
     w = gen_models.GltfWriter()
     groups = []
     for slot in ("legs", "body", "head"):
@@ -437,14 +451,14 @@ def write_shape(path, name, spec):
                 o["scale"] = [round(v, 4) for v in b["scale"]]
             if b.get("parts"):
                 prims, mats = [], []
-                for sub, prim in shape_mesh(b["parts"], palette):
+                for sub, prim in shape_mesh(b["parts"]):
                     attrs = {"POSITION": w.floats(prim["pos"], "VEC3", 3, True, 34962),
                              "NORMAL": w.floats(prim["nrm"], "VEC3", 3, target=34962),
                              "TEXCOORD_0": w.floats(prim["uv"], "VEC2", 2, target=34962)}
                     prims.append({"attributes": attrs, "indices": w.accessor("H", 1, prim["idx"], "SCALAR", 5123,
                                                                              target=34963), "material": 0})
                     color, _, glow = sub.partition("|")
-                    mats.append(path if sub == "plain" else {"color": color, "emission": glow})
+                    mats.append(PALETTE if sub == "plain" else {"color": color, "emission": glow})
                 w.doc["meshes"].append({"name": bone, "primitives": prims})
                 w.doc["nodes"].append({"name": bone, "mesh": len(w.doc["meshes"]) - 1})
                 o["children"].append({"name": "Shape_" + bone, "components": [{"type": "MeshRenderer", "fields": {
@@ -456,13 +470,11 @@ def write_shape(path, name, spec):
     for key in ("skins", "animations"):
         del w.doc[key]
     w.write(os.path.join(RES, path + ".gltf"))
-    px = [hexrgb(c) + (255,) for c in palette]
-    scenekit.write_png(path + ".png", len(px), 1, lambda x, y: px[x])
-    write_json(os.path.join(RES, path + ".mat.json"), {"color": "#ffffff", "texture": path})
     write_json(os.path.join(RES, path + ".prefab.json"), {"name": name, "children": groups})
 
 
 def shapes():
+    palette()
     for i, spec in enumerate(SHAPES):
         write_shape("Skins/Shapes/%d" % i, "Shape%d" % i, spec)
     print("wrote", os.path.join(RES, "Skins", "Shapes"))
