@@ -110,10 +110,50 @@ def look_at(frm, to):
     return [round(pitch, 2), round(yaw, 2), 0]
 
 
+# Each talker's own silhouette (read by SkinShape, as the skins' are), so none
+# of them reads as the player in another shirt.
+P = gen_player
+SHAPES = {
+    "James": {"head": {P.HEAD: {"parts": [
+                  P.part("CapTop", "box", (0, P.TOP + 0.02, 0.02), (0.47, 0.07, 0.46), "#4a3a2a"),
+                  P.part("CapPeak", "box", (0, P.TOP - 0.01, 0.26), (0.42, 0.03, 0.14), "#4a3a2a")]}},
+              "body": {**P.broad(1.1, 1.18), P.SPINE: {"parts": [
+                  P.part("Apron", "box", (0, 0.18, 0.19), (0.44, 0.62, 0.02), "#e8dcc0"),
+                  P.part("ApronPocket", "box", (0, 0.06, 0.205), (0.24, 0.12, 0.01), "#c8b890")]}}},
+    "Guide": {"head": {P.HEAD: {"parts": [
+                  P.part("CapPeak", "box", (0, P.TOP - 0.07, 0.27), (0.4, 0.035, 0.16), "#3f88c5")]}},
+              "body": {P.ARM_R: {"parts": [
+                  P.part("Clipboard", "box", (0, -0.62, 0.13), (0.22, 0.28, 0.02), "#8a5a32"),
+                  P.part("Paper", "box", (0, -0.63, 0.142), (0.18, 0.22, 0.005), "#f4f4f0")]}}},
+    "Noobasik": {"head": {P.HEAD: {"scale": (1.15, 1.15, 1.15)}},
+                 "body": {P.CHEST: {"parts": [
+                     P.part("CubeCrate", "box", (0, -0.08, -0.28), (0.4, 0.4, 0.26), "#3f7fff", glow="#102a66")]}}},
+    "Nolli": {"head": {P.HEAD: {"parts": [
+                  P.part("BunL", "sphere", (-0.2, P.TOP - 0.02, -0.04), (0.16, 0.16, 0.16), "#e0508a"),
+                  P.part("BunR", "sphere", (0.2, P.TOP - 0.02, -0.04), (0.16, 0.16, 0.16), "#e0508a"),
+                  P.part("Bow", "box", (0, P.TOP + 0.02, 0.12), (0.18, 0.07, 0.04), "#ffb020")]}}},
+    "Idler0": {"head": {P.HEAD: {"parts": [
+                   P.part("PhonesBand", "box", (0, P.TOP + 0.02, 0), (0.5, 0.04, 0.07), "#202024"),
+                   P.part("PhoneL", "box", (-0.245, 0.22, 0), (0.06, 0.15, 0.14), "#202024"),
+                   P.part("PhoneR", "box", (0.245, 0.22, 0), (0.06, 0.15, 0.14), "#202024")]}}},
+    "Idler1": {"head": {P.HEAD: {"parts": [
+                   P.part("StrawBrim", "box", (0, P.TOP - 0.06, 0), (0.7, 0.03, 0.66), "#e8c870"),
+                   P.part("StrawTop", "box", (0, P.TOP + 0.03, 0), (0.46, 0.14, 0.44), "#e8c870")]}},
+               "body": {**P.broad(0.94, 0.94)}},
+}
+
+
+def shapes():
+    for name, spec in SHAPES.items():
+        P.write_shape("Characters/%s/Shape" % name, name + "Shape", spec)
+
+
 def model(face, idle="idle"):
+    shape = "/".join(face.split("/")[:2]) + "/Shape"  # Characters/<Name>/Shape
     comps = [{"type": "SkinnedMeshRenderer", "id": "smr",
               "fields": {"model": "Models/Player", "materials": [face] * 3}},
-             {"type": "Animator", "fields": {"controller": "Models/Player", "startState": "idle"}}]
+             {"type": "Animator", "fields": {"controller": "Models/Player", "startState": "idle"}},
+             {"type": "SkinShape", "fields": {"_SkinnedMeshRenderer": {"ref": "smr"}, "_shape": shape}}]
     if idle:
         comps.append({"type": "RandomAnimation", "fields": {"_nameAnimation": idle}})
     return {"name": "Model", "id": "model", "scale": [SCALE] * 3, "components": comps}
@@ -176,4 +216,5 @@ def camera_template():
 
 if __name__ == "__main__":
     templates(faces())
+    shapes()
     camera_template()

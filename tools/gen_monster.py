@@ -99,8 +99,10 @@ def hide_prop():
 
 
 def thief(name, behaviour, fields=None, extra=(), tag="Bot", mode=True):
-    """A small bot on the character model (not the player's skins, not the
-    blue monster); `behaviour` is its Bots subclass."""
+    """A small bot (not the player's skins, not the blue monster): the mode's
+    thieves masked and with a sack of cubes, the townsfolk plain; `behaviour`
+    is its Bots subclass."""
+    look = "Models/Thief" if mode else "Models/Character"
     f = {"_Model": {"ref": "model"}, "_ValueSpeed": THIEF_SPEED, "_valueLifes": 1}
     f.update(fields or {})
     comps = [{"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.5, "center": [0, 0.75, 0]}},
@@ -111,8 +113,8 @@ def thief(name, behaviour, fields=None, extra=(), tag="Bot", mode=True):
         comps.append({"type": "ImMonsterBotsC"})
     o = {"name": name, "components": comps,
          "children": [{"id": "model", "name": "Model", "scale": [0.8, 0.8, 0.8], "components": [
-             {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/Character"}},
-             {"type": "Animator", "fields": {"controller": "Models/Character", "startState": "idle"}}]}]}
+             {"type": "SkinnedMeshRenderer", "fields": {"model": look}},
+             {"type": "Animator", "fields": {"controller": look, "startState": "idle"}}]}]}
     if tag:
         o["tag"] = tag
     return o

@@ -44,23 +44,15 @@ def face_kind(normal):
 
 class AtlasMeshBuilder(gen_models.MeshBuilder):
     """Maps each box face into its cell of the skin atlas instead of the whole texture."""
+    keeps_uv = True  # each face shows its own cell, so faces keep their own edge vertices
 
-    def box(self, slot, joint, center, size):
-        p = self.prims[slot]
-        start = len(p["uv"])
-        super().box(slot, joint, center, size)
-        name = self.joint_names[joint]
-        part = SECOND_PART.get(name) or 0
-        if name == "Head" and size[2] < 0.1:
-            part = 1  # the nose
-        for i in range(start, len(p["uv"])):
-            col = part * 4 + FACE_COLUMNS[face_kind(p["nrm"][i])]
-            u, v = p["uv"][i]
-            # Half a texel in from the edges so nearest sampling stays in the cell.
-            inset = 0.5 / CELL
-            u = (col + inset + u * (1 - 2 * inset)) * CELL / W
-            v = (ROWS[slot] + inset + v * (1 - 2 * inset)) * CELL / H
-            p["uv"][i] = [u, v]
+    def face_uv(self, slot, joint, size, normal, u, v, opts):
+        u, v = super().face_uv(slot, joint, size, normal, u, v, opts)
+        part = opts.get("part", SECOND_PART.get(self.joint_names[joint]) or 0)
+        col = part * 4 + FACE_COLUMNS[face_kind(normal)]
+        # Half a texel in from the edges so nearest sampling stays in the cell.
+        inset = 0.5 / CELL
+        return [(col + inset + u * (1 - 2 * inset)) * CELL / W, (ROWS[slot] + inset + v * (1 - 2 * inset)) * CELL / H]
 
 
 # The player's rig carries the usual humanoid bone names (two more spine bones
@@ -97,7 +89,7 @@ def player_model():
     s = player_skeleton()
     plain = {v: k for k, v in MIXAMO.items()}
     AtlasMeshBuilder.joint_names = [plain.get(j[0], "Spine") for j in s.joints]
-    boxes = [(slot, MIXAMO[joint], center, size) for slot, joint, center, size in gen_models.CHARACTER_BOXES]
+    boxes = [(slot, MIXAMO[joint], center, size, *opts) for slot, joint, center, size, *opts in gen_models.CHARACTER_BOXES]
     colors = [[0.8, 0.8, 0.8]] * 3
     saved_out, saved_builder = gen_models.OUT, gen_models.MeshBuilder
     gen_models.OUT = os.path.join(RES, "Models")
@@ -106,9 +98,8 @@ def player_model():
         gen_models.build("Player", s, boxes, colors, player_clips())
     finally:
         gen_models.OUT, gen_models.MeshBuilder = saved_out, saved_builder
-    with open(os.path.join(RES, "Models", "Character.anim.json")) as f:
-        graph = json.load(f)
-    write_json(os.path.join(RES, "Models", "Player.anim.json"), graph)
+    gen_models.OUT = os.path.join(RES, "Models")
+    gen_models.write_graph("Player")
 
 
 # ---------- skins ----------
@@ -209,8 +200,10 @@ def paint_skin(look):
     a.cell("body", 0, "cap", lambda x, y: noisy(skin if look.get("bare_neck", True) else shirt, rnd, 0.03))
     sleeve_rows = look.get("sleeve_rows", 9)
     for f in ("front", "back", "side"):
-        a.cell("body", 1, f, lambda x, y: noisy(shirt, rnd) if y < sleeve_rows else
-               (noisy(trim, rnd) if y == sleeve_rows else noisy(hexrgb(look.get("hands", look["skin"])), rnd, 0.03)))
+        # The last two rows are the hand (its own box), above it sleeve, cuff and forearm.
+        a.cell("body", 1, f, lambda x, y: noisy(hexrgb(look.get("hands", look["skin"])), rnd, 0.03) if y >= 14 else
+               noisy(shirt, rnd) if y < sleeve_rows else noisy(trim, rnd) if y == sleeve_rows else
+               noisy(hexrgb(look.get("forearm", look.get("hands", look["skin"]))), rnd, 0.03))
     a.cell("body", 1, "cap", lambda x, y: noisy(shirt, rnd))
 
     for f in ("front", "back", "side"):
@@ -254,7 +247,7 @@ SKINS = [
     {"name": "Ninja", "desc": "Silent and hard to catch.", "lifes": 4, "speed": 5.0, "power": 15, "cool": 3.0, "jump": 1.8,
      "price": 300, "seed": 3, "skin": "#e0b48a", "hair": "#1c1c22", "hair_rows": 5, "mask": "#1c1c22", "eyes": "#f2f2f2",
      "shirt": "#26262e", "trim": "#c0262c", "emblem": "#c0262c", "emblem_shape": ring, "pants": "#26262e",
-     "shoes": "#121216", "belt": "#c0262c", "buckle": "#c0262c", "hands": "#1c1c22", "bare_neck": False, "sleeve_rows": 15},
+     "shoes": "#121216", "belt": "#c0262c", "buckle": "#c0262c", "hands": "#1c1c22", "bare_neck": False, "sleeve_rows": 13},
     {"name": "Robot", "desc": "Heavy metal, many lives.", "lifes": 5, "speed": 5.5, "power": 20, "cool": 2.5, "jump": 2.0,
      "price": 500, "seed": 4, "skin": "#a8b2bc", "hair": "#7d8894", "hair_rows": 2, "eyes": "#5ff2ff", "visor": "#2ad8f0",
      "shirt": "#8c98a6", "trim": "#5c6672", "emblem": "#ffb020", "emblem_shape": bolt, "pants": "#6e7884",
@@ -278,6 +271,213 @@ SKINS = [
      "pants": "#8a909a", "shoes": "#5a606a", "belt": "#5a606a", "buckle": "#d8b040", "hands": "#8a909a",
      "bare_neck": False, "hat": {"color": "#aeb4be", "band": "#d8b040", "rows": 4}},
 ]
+
+
+# ---------- skin shapes ----------
+# Each skin's own silhouette (the SkinShape component on every model that wears
+# skins reads Skins/Shapes/<n>): parts on bones and bone proportions, per slot.
+# Positions are the bone's own space in the game's axes (the character faces +z,
+# its left is -x); bones stand upright at rest, the head bone at the bottom of the head.
+HEAD, NECK, CHEST, SPINE = "mixamorig_Head", "mixamorig_Neck", "mixamorig_Spine2", "mixamorig_Spine"
+ARM_L, ARM_R, HIPS = "mixamorig_LeftArm", "mixamorig_RightArm", "mixamorig_Hips"
+TOP = 0.44  # top of the head over the head bone
+
+
+def part(name, mesh, pos, size, color, rot=(0, 0, 0), glow=None):
+    """A piece of a shape: a rounded box, ball or drum; `glow` lights it up."""
+    return {"name": name, "mesh": mesh, "pos": pos, "size": size, "color": color, "rot": rot, "glow": glow}
+
+
+def broad(kx, kz):
+    """Torso proportions on the spine; the neck takes them back so the head keeps its own."""
+    return {SPINE: {"scale": (kx, 1, kz)}, NECK: {"scale": (1 / kx, 1, 1 / kz)}}
+
+
+def backpack(color, flap, glow=None):
+    parts = [part("Backpack", "box", (0, -0.08, -0.26), (0.36, 0.42, 0.18), color),
+             part("BackpackFlap", "box", (0, 0.1, -0.27), (0.37, 0.12, 0.19), flap)]
+    if glow:
+        parts.append(part("BackpackLight", "box", (0, -0.12, -0.355), (0.22, 0.05, 0.02), glow, glow=glow))
+    return parts
+
+
+SHAPES = [
+    # Classic: a cap's peak and an explorer's pack.
+    {"head": {HEAD: {"parts": [part("CapPeak", "box", (0, TOP - 0.07, 0.27), (0.4, 0.035, 0.16), "#d22b2b")]}},
+     "body": {CHEST: {"parts": backpack("#8a5a32", "#6a4422")}}},
+    # Ranger: a wide hat with a feather, a quiver, a lean build.
+    {"head": {HEAD: {"parts": [part("HatBrim", "box", (0, TOP - 0.09, 0), (0.64, 0.035, 0.6), "#7a5a2a"),
+                               part("Feather", "box", (-0.2, TOP + 0.02, -0.05), (0.035, 0.24, 0.08), "#c0392b",
+                                    rot=(-20, 0, 15))]}},
+     "body": {**broad(0.94, 0.94),
+              CHEST: {"parts": [part("Quiver", "cylinder", (0.08, -0.05, -0.22), (0.14, 0.24, 0.14), "#5e4a2a",
+                                     rot=(0, 0, -20)),
+                                part("Arrows", "box", (0.14, 0.26, -0.22), (0.1, 0.1, 0.06), "#e8e0c8",
+                                     rot=(0, 0, -20))]}}},
+    # Ninja: headband tails, a sword across the back, slim.
+    {"head": {HEAD: {"parts": [part("BandTailL", "box", (-0.05, 0.27, -0.28), (0.06, 0.035, 0.22), "#c0262c",
+                                    rot=(-25, -10, 0)),
+                               part("BandTailR", "box", (0.06, 0.25, -0.27), (0.06, 0.035, 0.2), "#c0262c",
+                                    rot=(-35, 12, 0))]}},
+     "body": {**broad(0.9, 0.92),
+              CHEST: {"parts": [part("Sword", "box", (0, -0.08, -0.2), (0.05, 0.86, 0.035), "#2a2a30", rot=(0, 0, 35)),
+                                part("SwordGrip", "box", (-0.2, 0.24, -0.2), (0.06, 0.2, 0.05), "#c0262c",
+                                     rot=(0, 0, 35))]}}},
+    # Robot: a bigger square head with a glowing visor and antenna, a battery pack, broad.
+    {"head": {HEAD: {"scale": (1.1, 1.06, 1.08),
+                     "parts": [part("Visor", "box", (0, 0.235, 0.215), (0.34, 0.08, 0.02), "#2ad8f0", glow="#2ad8f0"),
+                               part("Antenna", "cylinder", (0, TOP + 0.08, 0), (0.03, 0.08, 0.03), "#5c6672"),
+                               part("AntennaTip", "sphere", (0, TOP + 0.17, 0), (0.07, 0.07, 0.07), "#ff5040",
+                                    glow="#ff4030"),
+                               part("BoltL", "cylinder", (-0.235, 0.22, 0), (0.08, 0.02, 0.08), "#5c6672",
+                                    rot=(0, 0, 90)),
+                               part("BoltR", "cylinder", (0.235, 0.22, 0), (0.08, 0.02, 0.08), "#5c6672",
+                                    rot=(0, 0, 90))]}},
+     "body": {**broad(1.1, 1.06), CHEST: {"parts": backpack("#5c6672", "#3c444e", glow="#ffb020")}}},
+    # Chef: a tall white toque, well fed.
+    {"head": {HEAD: {"parts": [part("Toque", "cylinder", (0, TOP + 0.1, 0), (0.38, 0.12, 0.38), "#ffffff"),
+                               part("ToquePuff", "sphere", (0, TOP + 0.27, 0), (0.48, 0.22, 0.48), "#ffffff")]}},
+     "body": {**broad(1.08, 1.2)}},
+    # Pirate: a tricorn and a parrot on the shoulder.
+    {"head": {HEAD: {"parts": [part("HatBrim", "box", (0, TOP - 0.08, 0), (0.6, 0.04, 0.52), "#141414"),
+                               part("HatBand", "box", (0, TOP - 0.05, 0.0), (0.46, 0.03, 0.46), "#e0b030"),
+                               part("HatPeak", "box", (0, TOP - 0.04, 0.27), (0.22, 0.1, 0.04), "#141414",
+                                    rot=(0, 0, 45))]}},
+     "body": {CHEST: {"parts": [part("Parrot", "box", (0.2, 0.27, 0), (0.11, 0.17, 0.13), "#2ecc40"),
+                                part("ParrotHead", "box", (0.2, 0.39, 0.02), (0.09, 0.08, 0.09), "#2ecc40"),
+                                part("ParrotBeak", "box", (0.2, 0.38, 0.075), (0.03, 0.04, 0.04), "#ffa020"),
+                                part("ParrotTail", "box", (0.2, 0.18, -0.08), (0.05, 0.04, 0.12), "#d22b2b")]}}},
+    # Bandit: fox ears, a red neckerchief, a coin bag at the belt.
+    {"head": {HEAD: {"parts": [part("EarL", "box", (-0.14, TOP + 0.05, 0), (0.1, 0.16, 0.06), "#3a2a1a",
+                                    rot=(0, 0, 15)),
+                               part("EarR", "box", (0.14, TOP + 0.05, 0), (0.1, 0.16, 0.06), "#3a2a1a",
+                                    rot=(0, 0, -15))]}},
+     "body": {NECK: {"parts": [part("Neckerchief", "box", (0, -0.02, 0.02), (0.28, 0.08, 0.25), "#c0262c"),
+                               part("NeckerchiefTip", "box", (0, -0.1, 0.15), (0.12, 0.12, 0.03), "#c0262c",
+                                    rot=(0, 0, 45))]}},
+     "legs": {HIPS: {"parts": [part("CoinBag", "sphere", (0.27, -0.05, 0.06), (0.16, 0.18, 0.16), "#8a6a10"),
+                               part("CoinBagTie", "box", (0.27, 0.04, 0.06), (0.07, 0.04, 0.07), "#e8c030")]}}},
+    # Knight: a plumed helm, steel shoulders, broad.
+    {"head": {HEAD: {"parts": [part("Plume", "box", (0, TOP + 0.07, -0.02), (0.06, 0.16, 0.36), "#c0392b"),
+                               part("HelmRim", "box", (0, TOP - 0.1, 0), (0.48, 0.04, 0.46), "#d8b040")]}},
+     "body": {**broad(1.12, 1.1),
+              ARM_L: {"parts": [part("PauldronL", "box", (-0.02, 0.0, 0), (0.27, 0.15, 0.27), "#aeb4be")]},
+              ARM_R: {"parts": [part("PauldronR", "box", (0.02, 0.0, 0), (0.27, 0.15, 0.27), "#aeb4be")]}}},
+]
+
+
+def rotate(v, rot):
+    """Euler degrees applied Z, then X, then Y (as the engine's), to a vector."""
+    ax, ay, az = (math.radians(a) for a in rot)
+    x, y, z = v
+    x, y = x * math.cos(az) - y * math.sin(az), x * math.sin(az) + y * math.cos(az)
+    y, z = y * math.cos(ax) - z * math.sin(ax), y * math.sin(ax) + z * math.cos(ax)
+    x, z = x * math.cos(ay) + z * math.sin(ay), -x * math.sin(ay) + z * math.cos(ay)
+    return [x, y, z]
+
+
+class PaletteMeshBuilder(gen_models.MeshBuilder):
+    """Every face of a part takes one texel of the shape's palette."""
+    keeps_uv = True
+
+    def face_uv(self, slot, joint, size, normal, u, v, opts):
+        return list(opts["texel"])
+
+
+# How round each kind of part is, and its size from the built-in shape's scale
+# (the cylinder stands 2 m tall at scale 1).
+PART_KINDS = {"box": (None, (1, 1, 1)), "sphere": (0.45, (1, 1, 1)), "cylinder": (0.3, (1, 2, 1))}
+
+
+# One palette for every shape: 16 levels a channel on a 64 x 64 texture, so all
+# shape parts of all characters share one material and one texture.
+PALETTE = "Skins/Shapes/Palette"
+LEVELS = 16
+
+
+def palette_texel(color):
+    """Texture place of the palette texel nearest a colour."""
+    r, g, b = (min(LEVELS - 1, (c * LEVELS) // 256) for c in hexrgb(color))
+    i = r * LEVELS * LEVELS + g * LEVELS + b
+    return ((i % 64 + 0.5) / 64, (i // 64 + 0.5) / 64)
+
+
+def palette():
+    def px(x, y):
+        i = y * 64 + x
+        r, g, b = i // (LEVELS * LEVELS), (i // LEVELS) % LEVELS, i % LEVELS
+        return tuple(int(v * 255 / (LEVELS - 1) + 0.5) for v in (r, g, b)) + (255,)
+    scenekit.write_png(PALETTE + ".png", 64, 64, px)
+    write_json(os.path.join(RES, PALETTE + ".mat.json"), {"color": "#ffffff", "texture": PALETTE})
+
+
+def shape_mesh(parts):
+    """One mesh for a bone's parts: the plain ones in one submesh on the palette
+    (one draw call), each glow colour in a submesh of its own."""
+    glowing = lambda p: p["color"] + "|" + p["glow"]  # a lit part's own colour and its glow
+    slots = ["plain"] + sorted({glowing(p) for p in parts if p["glow"]})
+    b = PaletteMeshBuilder(slots)
+    for p in parts:
+        slot = glowing(p) if p["glow"] else "plain"
+        bevel, k = PART_KINDS[p["mesh"]]
+        size = [p["size"][i] * k[i] for i in range(3)]
+        opts = {"texel": palette_texel(p["color"])}
+        if bevel is not None:
+            opts["bevel"] = bevel * min(size)
+        prim = b.prims[slot]
+        first = len(prim["pos"])
+        b.box(slot, 0, (0, 0, 0), size, opts)
+        # Game axes to glTF's (x mirrored; the loader mirrors it back): a turn about
+        # y or z runs the other way there.
+        rot = (p["rot"][0], -p["rot"][1], -p["rot"][2])
+        at = (-p["pos"][0], p["pos"][1], p["pos"][2])
+        for j in range(first, len(prim["pos"])):
+            prim["pos"][j] = [at[a] + c for a, c in enumerate(rotate(prim["pos"][j], rot))]
+            prim["nrm"][j] = rotate(prim["nrm"][j], rot)
+    return [(slot, gen_models.weld(b.prims[slot])) for slot in slots if b.prims[slot]["pos"]]
+
+
+def write_shape(path, name, spec):
+    """A skin's shape at `path`: the template (path.prefab.json) with, per bone,
+    its proportions and one object drawing all its parts, from one model
+    (path.gltf, a mesh a bone) on the shared palette."""
+    w = gen_models.GltfWriter()
+    groups = []
+    for slot in ("legs", "body", "head"):
+        bones = []
+        for bone, b in spec.get(slot, {}).items():
+            o = {"name": bone, "children": []}
+            if "scale" in b:
+                o["scale"] = [round(v, 4) for v in b["scale"]]
+            if b.get("parts"):
+                prims, mats = [], []
+                for sub, prim in shape_mesh(b["parts"]):
+                    attrs = {"POSITION": w.floats(prim["pos"], "VEC3", 3, True, 34962),
+                             "NORMAL": w.floats(prim["nrm"], "VEC3", 3, target=34962),
+                             "TEXCOORD_0": w.floats(prim["uv"], "VEC2", 2, target=34962)}
+                    prims.append({"attributes": attrs, "indices": w.accessor("H", 1, prim["idx"], "SCALAR", 5123,
+                                                                             target=34963), "material": 0})
+                    color, _, glow = sub.partition("|")
+                    mats.append(PALETTE if sub == "plain" else {"color": color, "emission": glow})
+                w.doc["meshes"].append({"name": bone, "primitives": prims})
+                w.doc["nodes"].append({"name": bone, "mesh": len(w.doc["meshes"]) - 1})
+                o["children"].append({"name": "Shape_" + bone, "components": [{"type": "MeshRenderer", "fields": {
+                    "model": path, "meshIndex": len(w.doc["meshes"]) - 1, "materials": mats}}]})
+            bones.append(o)
+        groups.append({"name": slot, "children": bones})
+    w.doc["materials"].append({"name": "palette", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}})
+    w.doc["scenes"][0]["nodes"] = list(range(len(w.doc["nodes"])))
+    for key in ("skins", "animations"):
+        del w.doc[key]
+    w.write(os.path.join(RES, path + ".gltf"))
+    write_json(os.path.join(RES, path + ".prefab.json"), {"name": name, "children": groups})
+
+
+def shapes():
+    palette()
+    for i, spec in enumerate(SHAPES):
+        write_shape("Skins/Shapes/%d" % i, "Shape%d" % i, spec)
+    print("wrote", os.path.join(RES, "Skins", "Shapes"))
 
 
 def write_json(path, doc):
@@ -439,5 +639,6 @@ def sounds():
 if __name__ == "__main__":
     player_model()
     skins()
+    shapes()
     ui_sprites()
     sounds()

@@ -38,11 +38,13 @@ def preview_stage():
     """The model the shop dresses in each skin and the camera that films it
     into the shop's render texture (which the shop creates)."""
     def model(name, oid, slots):
-        return {"name": name, "layer": PREVIEW_LAYER, "position": [0, 0, 0], "rotation": [0, 200, 0],
+        # Turned a little off the camera: the face and one side show.
+        return {"name": name, "layer": PREVIEW_LAYER, "position": [0, 0, 0], "rotation": [0, 20, 0],
                 "components": [
                     {"type": "SkinnedMeshRenderer", "id": oid,
                      "fields": {"model": "Models/Player", "materials": slots}},
-                    {"type": "Animator", "fields": {"controller": "Models/Player", "startState": "idle"}}]}
+                    {"type": "Animator", "fields": {"controller": "Models/Player", "startState": "idle"}},
+                    {"type": "SkinShape", "fields": {"_SkinnedMeshRenderer": {"ref": oid}}}]}
     grey = "Skins/Players/0"
     return {"name": "PreviewStage", "position": list(PREVIEW_AT), "children": [
         {"name": "PreviewCamera", "position": [0, 1.1, 4.0], "rotation": [0, 180, 0], "components": [

@@ -24,6 +24,7 @@ GENERATORS = [
     "gen_models.py",
     "gen_player.py",
     "gen_characters.py",
+    "gen_character_demo.py",
     "gen_sounds.py",
     "gen_ad_icons.py",
     "gen_items.py",

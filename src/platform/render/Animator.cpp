@@ -77,6 +77,8 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
   LayerState& ls = layers_[std::size_t(layer)];
   ls.state = controller->layers[std::size_t(layer)].FindState(state);
   ls.previous = -1;
+  ls.fromHeld = false;
+  ls.held.clear();
   ls.fade = ls.fadeDuration = 0;
   ls.time = (std::isfinite(normalizedTime) ? normalizedTime : 0.0f) * DurationOf(layer, ls.state);
 }
@@ -95,7 +97,7 @@ float Animator::normalizedTime(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-  return layer >= 0 && layer < int(layers_.size()) && layers_[std::size_t(layer)].previous >= 0;
+  return layer >= 0 && layer < int(layers_.size()) && layers_[std::size_t(layer)].fading();
 }
 
 const AnimationClip* Animator::ClipOf(const AnimatorGraph::State& s) {
@@ -122,7 +124,16 @@ bool Animator::LoopsOf(const AnimatorGraph::State& s, const AnimationClip* clip)
 
 void Animator::StartFade(int layer, int to, float duration) {
   LayerState& ls = layers_[std::size_t(layer)];
-  ls.previous = duration > 0 ? ls.state : -1;
+  const bool interrupted = duration > 0 && ls.fading();
+  if (interrupted) {
+    Pose now;
+    LayerPose(layer, now);
+    ls.held = std::move(now);
+  } else {
+    ls.held.clear();
+  }
+  ls.fromHeld = interrupted;
+  ls.previous = duration > 0 && !interrupted ? ls.state : -1;
   ls.previousTime = ls.time;
   ls.state = to;
   ls.time = 0;
@@ -149,8 +160,15 @@ void Animator::CheckTransitions(int layer) {
 void Animator::BindBones() {
   std::map<std::string, Transform*> names;
   CollectNames(transform(), names);
-  bones_.clear();
+  // A rebind (a child object came or went, e.g. a hat on the head) keeps the
+  // rest pose of joints it already knew: they stand posed now, not at rest.
+  std::map<std::string, Bone> known;
+  known.swap(bones_);
   for (auto& [name, t] : names) {
+    if (auto it = known.find(name); it != known.end() && it->second.t.Get() == t) {
+      bones_.emplace(name, it->second);
+      continue;
+    }
     Bone b;
     b.t = t;
     b.restPosition = t->localPosition();
@@ -168,6 +186,21 @@ void Animator::Sample(int layer, int state, float time, Pose& out) {
   float t = time;
   if (clip->duration > 0) t = LoopsOf(st, clip) ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
   for (const auto& ch : clip->channels) out[{ch.joint, ch.path}] = ch.Sample(t);
+}
+
+void Animator::LayerPose(int layer, Pose& out) {
+  LayerState& ls = layers_[std::size_t(layer)];
+  if (ls.state < 0) return;
+  Sample(layer, ls.state, ls.time, out);
+  if (!ls.fading()) return;
+  const float w = ls.fadeDuration > 0 ? std::min(1.0f, ls.fade / ls.fadeDuration) : 1.0f;
+  Pose before = ls.held;
+  if (!ls.fromHeld) Sample(layer, ls.previous, ls.previousTime, before);
+  for (const auto& [key, v] : out) before.emplace(key, RestValue(key));
+  for (const auto& [key, from] : before) {
+    auto it = out.find(key);
+    out[key] = Mix(key.second, from, it != out.end() ? it->second : RestValue(key), w);
+  }
 }
 
 vec4 Animator::RestValue(const PoseKey& key) const {
@@ -205,20 +238,14 @@ void Animator::Evaluate(float dt) {
     const auto& states = controller->layers[std::size_t(l)].states;
     const float step = dt * speed;
     ls.time += step * states[std::size_t(ls.state)].speed;
+    if (ls.previous >= 0) ls.previousTime += step * states[std::size_t(ls.previous)].speed;
+    if (ls.fading()) ls.fade += step;
     Pose current;
-    Sample(l, ls.state, ls.time, current);
-    if (ls.previous >= 0) {
-      ls.previousTime += step * states[std::size_t(ls.previous)].speed;
-      ls.fade += step;
-      float w = ls.fadeDuration > 0 ? std::min(1.0f, ls.fade / ls.fadeDuration) : 1.0f;
-      Pose before;
-      Sample(l, ls.previous, ls.previousTime, before);
-      for (const auto& [key, v] : current) before.emplace(key, RestValue(key));
-      for (const auto& [key, from] : before) {
-        auto it = current.find(key);
-        current[key] = Mix(key.second, from, it != current.end() ? it->second : RestValue(key), w);
-      }
-      if (w >= 1) ls.previous = -1;
+    LayerPose(l, current);
+    if (ls.fading() && (ls.fadeDuration <= 0 || ls.fade >= ls.fadeDuration)) {
+      ls.previous = -1;
+      ls.fromHeld = false;
+      ls.held.clear();
     }
     for (auto& [key, v] : current) pose[key] = v;
   }

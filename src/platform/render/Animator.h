@@ -39,18 +39,23 @@ class Animator : public Component {
   void Evaluate(float dt);
 
  private:
+  using PoseKey = std::pair<std::string, AnimationClip::Path>;
+  using Pose = std::map<PoseKey, vec4>;
   struct LayerState {
     int state = -1, previous = -1;
     float time = 0, previousTime = 0;
     float fade = 0, fadeDuration = 0;
+    // A fade that starts while another is under way fades from the pose shown
+    // at that moment (held still), so the character never jumps.
+    bool fromHeld = false;
+    Pose held;
+    bool fading() const { return previous >= 0 || fromHeld; }
   };
   struct Bone {
     Ref<Transform> t;
     vec3 restPosition{0}, restScale{1};
     quat restRotation{1, 0, 0, 0};
   };
-  using PoseKey = std::pair<std::string, AnimationClip::Path>;
-  using Pose = std::map<PoseKey, vec4>;
 
   bool Ready();
   void BindBones();
@@ -60,6 +65,8 @@ class Animator : public Component {
   void CheckTransitions(int layer);
   void StartFade(int layer, int to, float duration);
   void Sample(int layer, int state, float time, Pose& out);
+  // The layer's pose now: its state, faded in over what it came from.
+  void LayerPose(int layer, Pose& out);
   vec4 RestValue(const PoseKey& key) const;
   void Apply(const Pose& pose);
 

@@ -1,5 +1,7 @@
 #include "platform/render/Model.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -235,6 +237,10 @@ std::shared_ptr<Material> MaterialOf(const tinygltf::Model& g, int index) {
   const auto& src = g.materials[index];
   const auto& f = src.pbrMetallicRoughness.baseColorFactor;
   if (f.size() == 4) mat->color = vec4(float(f[0]), float(f[1]), float(f[2]), float(f[3]));
+  // Glowing parts (a monster's eyes) keep their glow; an out-of-range factor is clamped.
+  const auto& e = src.emissiveFactor;
+  if (e.size() == 3)
+    for (int i = 0; i < 3; ++i) mat->emission[i] = std::isfinite(e[std::size_t(i)]) ? std::clamp(float(e[std::size_t(i)]), 0.0f, 1.0f) : 0.0f;
   mat->transparent = src.alphaMode == "BLEND";
   mat->name = src.name;
   return mat;

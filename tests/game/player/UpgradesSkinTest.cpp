@@ -1,7 +1,10 @@
 #include "PlayerTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/PlayerUpgrades.h"
 #include "player/SkinData.h"
+#include "player/SkinShape.h"
 
 namespace bh::test {
 namespace {
@@ -136,6 +139,80 @@ TEST_F(SkinTest, FirstPersonHidesTheHeadAndAChangeKeepsItHidden) {
   EventManager::TriggerEvent("skinShowHead");
   EventManager::TriggerEvent("skinShowHead");
   EXPECT_EQ(Slots(s), (std::vector<std::string>{"Skins/Players/1", "Skins/Players/2", "Skins/Players/3"}));
+}
+
+// A descendant by name that is not on its way out, or null.
+Transform* Named(Transform* t, const std::string& name) {
+  for (Transform* c : t->children()) {
+    if (c->gameObject()->name() == name && !c->gameObject()->IsDestroying()) return c;
+    if (Transform* f = Named(c, name)) return f;
+  }
+  return nullptr;
+}
+
+// A skin's parts on a bone are one object (one draw call for the plain ones, one
+// a glow colour), named after the bone.
+TEST_F(SkinTest, EachSlotWearsItsSkinsShape) {
+  MySkin* s = Skin();
+  ASSERT_NE(s, nullptr);
+  Transform* model = s->transform();
+  Transform* head = Named(model, "mixamorig_Head");
+  Transform* spine = Named(model, "mixamorig_Spine");
+  ASSERT_TRUE(head && spine);
+  const vec3 spineRest = spine->localScale();
+  Seconds(MySkin::kSubscribeDelay + 0.1);
+  Transform* cap = Named(model, "Shape_mixamorig_Head");  // the classic skin: a cap's peak and a backpack
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->parent(), head);
+  EXPECT_EQ(cap->gameObject()->layer(), model->gameObject()->layer());
+  ASSERT_NE(cap->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+  EXPECT_TRUE(cap->gameObject()->GetComponent<MeshRenderer>()->sharedMesh());
+  EXPECT_NE(Named(model, "Shape_mixamorig_Spine2"), nullptr);
+
+  MySkin::_PrefabPlayerLegs = MySkin::_PrefabPlayerBody = MySkin::_PrefabPlayer = "Skins/Players/3";
+  EventManager::TriggerEvent("changeMySkin");
+  Frames(2);
+  Transform* robotHead = Named(model, "Shape_mixamorig_Head");  // the robot: a glowing visor, a broader chest
+  ASSERT_NE(robotHead, nullptr);
+  EXPECT_NE(robotHead, cap);
+  auto* parts = robotHead->gameObject()->GetComponent<MeshRenderer>();
+  ASSERT_NE(parts, nullptr);
+  ASSERT_GE(parts->materials().size(), 2u);
+  EXPECT_FALSE(parts->materials()[0]->emissive());
+  EXPECT_TRUE(parts->materials()[1]->emissive());
+  EXPECT_NEAR(spine->localScale().x, spineRest.x * 1.1f, 1e-4);
+  EXPECT_NEAR(Named(model, "mixamorig_Neck")->localScale().x, 1 / 1.1f, 1e-4);  // the head keeps its width
+
+  // First person: the hidden head takes its parts along; the body keeps its own.
+  Seconds(1.5);
+  StaticS::_Setup_FPS_view = 1;
+  Seconds(0.5);
+  ASSERT_EQ(MainCameraCollider::_State, 1);
+  EXPECT_EQ(Named(model, "Shape_mixamorig_Head"), nullptr);
+  EXPECT_NE(Named(model, "Shape_mixamorig_Spine2"), nullptr);
+
+  MySkin::_PrefabPlayerLegs = MySkin::_PrefabPlayerBody = MySkin::_PrefabPlayer = "Skins/Players/4";
+  EventManager::TriggerEvent("changeMySkin");  // the chef: no backpack, a rounder build
+  Frames(2);
+  EXPECT_EQ(Named(model, "Shape_mixamorig_Spine2"), nullptr);
+  EXPECT_NEAR(spine->localScale().z, spineRest.z * 1.2f, 1e-4);
+}
+
+TEST_F(SkinTest, EverySkinHasAShapeWithKnownBones) {
+  MySkin* s = Skin();
+  ASSERT_NE(s, nullptr);
+  Seconds(MySkin::kSubscribeDelay + 0.1);
+  LogCapture log;
+  for (const std::string& name : engine->resources().List<Material>("Skins/Players/")) {
+    SCOPED_TRACE(name);
+    MySkin::_PrefabPlayerLegs = MySkin::_PrefabPlayerBody = MySkin::_PrefabPlayer = "Skins/Players/" + name;
+    EventManager::TriggerEvent("changeMySkin");
+    Frames(2);
+    auto* shape = s->gameObject()->GetComponent<SkinShape>();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_GT(shape->partCount(), 0);
+  }
+  EXPECT_FALSE(log.Contains("shape names no bone"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "EngineFixture.h"
 #include "platform/core/Log.h"
 #include "platform/render/Animator.h"
@@ -65,6 +67,38 @@ TEST_F(AnimatorTest, CrossFadeBlendsOverItsDuration) {
   Frames(30);
   EXPECT_FALSE(animator->IsInTransition());
   EXPECT_NEAR(ArmAngle(), 45, 0.01);
+}
+
+// "a" holds 0°, "b" 60°, "c" 90° (about X); each flag fades in over 0.4 s.
+const char* kFadeGraph = R"({
+  "parameters": {"b": false, "c": false},
+  "defaultState": "a",
+  "states": [{"name": "a"}, {"name": "b"}, {"name": "c"}],
+  "transitions": [
+    {"from": "Any", "to": "b", "when": {"b": true}, "duration": 0.4},
+    {"from": "Any", "to": "c", "when": {"c": true}, "duration": 0.4}],
+  "clips": {
+    "a": {"duration": 1, "joints": {"Arm": {"rotation": [[0, 0, 0, 0], [1, 0, 0, 0]]}}},
+    "b": {"duration": 1, "joints": {"Arm": {"rotation": [[0, 60, 0, 0], [1, 60, 0, 0]]}}},
+    "c": {"duration": 1, "joints": {"Arm": {"rotation": [[0, 90, 0, 0], [1, 90, 0, 0]]}}}}
+})";
+
+TEST_F(AnimatorTest, AFadeCutShortFadesOnFromThePoseShown) {
+  animator->controller = AnimatorGraph::FromJson(nlohmann::json::parse(kFadeGraph));
+  animator->SetBool("b", true);
+  Frames(12);  // half way from a to b: 30°
+  EXPECT_NEAR(ArmAngle(), 30, 1.5);
+  animator->SetBool("b", false);
+  animator->SetBool("c", true);
+  Frames(1);  // no jump to b's 60°: on from 30° toward c
+  EXPECT_EQ(animator->currentStateName(), "c");
+  EXPECT_TRUE(animator->IsInTransition());
+  EXPECT_NEAR(ArmAngle(), 32.5, 1.5);
+  Frames(11);  // half way from the held 30° to 90°
+  EXPECT_NEAR(ArmAngle(), 60, 1.5);
+  Frames(20);
+  EXPECT_FALSE(animator->IsInTransition());
+  EXPECT_NEAR(ArmAngle(), 90, 0.01);
 }
 
 TEST_F(AnimatorTest, PlayJumpsToAStateAtANormalizedTime) {
@@ -136,6 +170,57 @@ TEST_F(CharacterTest, AnimatorMovesTheSkeletonHeadless) {
   Bounds b = smr->bounds();
   EXPECT_NEAR(b.max.y, 2.08, 0.05);  // top of the head
   EXPECT_NEAR(b.min.y, 0.0, 0.1);
+}
+
+// Every character's graph fades between its six clips: mid-fade each joint
+// stands on the arc between where the two clips put it at that moment.
+TEST_F(CharacterTest, MidFadePoseLiesBetweenTheTwoClips) {
+  for (const char* name : {"Models/Character", "Models/Player", "Models/BlueMonster", "Models/Thief"}) {
+    SCOPED_TRACE(name);
+    auto model = engine->resources().Load<Model>(name);
+    auto graph = engine->resources().Load<AnimatorGraph>(name);
+    ASSERT_TRUE(model && graph);
+    GameObject* go = engine->CreateGameObject("C");
+    auto* smr = go->AddComponent<SkinnedMeshRenderer>();
+    smr->SetModel(model);
+    auto* animator = go->AddComponent<Animator>();
+    animator->controller = graph;
+    const float dt = 1.0f / 60;
+    Frames(30, dt);  // half a second of idle
+    animator->SetBool("idle", false);
+    animator->SetBool("walk", true);
+    Frames(6, dt);  // 0.1 s into a fade of 0.2 s
+    ASSERT_TRUE(animator->IsInTransition());
+    const float idleTime = 36 * dt, walkTime = 6 * dt;
+    auto idle = model->FindAnimation("idle"), walk = model->FindAnimation("walk");
+    int checked = 0;
+    for (const auto& ch : walk->channels) {
+      if (ch.path != AnimationClip::Path::Rotation) continue;
+      Transform* joint = nullptr;
+      for (const Ref<Transform>& b : smr->bones())
+        if (b && b->gameObject()->name() == ch.joint) joint = b.Get();
+      ASSERT_NE(joint, nullptr) << ch.joint;
+      auto toQuat = [](vec4 v) { return glm::normalize(quat(v.w, v.x, v.y, v.z)); };
+      quat to = toQuat(ch.Sample(std::fmod(walkTime, walk->duration)));
+      const int node = model->FindNode(ch.joint);
+      ASSERT_GE(node, 0) << ch.joint;
+      quat from = model->nodes[std::size_t(node)].rotation;  // the rest pose, unless idle moves the joint too
+      for (const auto& ich : idle->channels)
+        if (ich.joint == ch.joint && ich.path == ch.path) from = toQuat(ich.Sample(std::fmod(idleTime, idle->duration)));
+      quat now = joint->localRotation();
+      const float apart = glm::angle(glm::inverse(from) * to);
+      const float via = glm::angle(glm::inverse(from) * now) + glm::angle(glm::inverse(now) * to);
+      EXPECT_NEAR(via, apart, 1e-3) << ch.joint;  // on the arc between the two poses
+      if (apart > glm::radians(2.0f)) {
+        EXPECT_GT(glm::angle(glm::inverse(from) * now), 0.2f * apart) << ch.joint;  // and well inside it
+        EXPECT_GT(glm::angle(glm::inverse(now) * to), 0.2f * apart) << ch.joint;
+      }
+      ++checked;
+    }
+    EXPECT_GE(checked, 4);
+    engine->Destroy(go);
+    Frames(1, dt);
+  }
 }
 
 TEST_F(CharacterTest, MaterialSlotsAreReplacedAsAList) {
