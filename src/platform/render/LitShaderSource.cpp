@@ -14,6 +14,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in uvec4 aJoints;
 layout(location = 4) in vec4 aWeights;
+layout(location = 5) in vec4 aColor;  // baked occlusion; white when the mesh has none
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProj;
@@ -25,6 +26,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
 out vec3 vWorld;
+out vec3 vOcclusion;
 #ifdef SHADOWS
 // An orthographic map: its coordinates interpolate exactly, so they are made here.
 uniform mat4 uShadowMatrix;
@@ -46,6 +48,7 @@ void main() {
   vUv = aUv;
   vDepth = view.z;
   vWorld = world.xyz;
+  vOcclusion = aColor.rgb;
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.w, 1.0)).xyz * 0.5 + 0.5;
 #endif
@@ -68,6 +71,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in float vDepth;
 in vec3 vWorld;
+in vec3 vOcclusion;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform float uWorldUv;
@@ -194,10 +198,13 @@ void main() {
 #else
   vec3 sun = uLightColor * ndl;
 #endif
-  vec3 light = uAmbient * sky + sun;
+  // Baked occlusion darkens the ambient fully, direct light only in part:
+  // corners read, but a lamp or the sun still lights them.
+  vec3 direct = sun;
 #if LIGHT_COUNT > 0
-  light += localLights(n);
+  direct += localLights(n);
 #endif
+  vec3 light = uAmbient * sky * vOcclusion + direct * mix(vec3(1.0), vOcclusion, 0.4);
   c *= light;
 #if defined(LINEAR) && defined(GLOSSY)
 #ifdef HAS_ROUGH_MAP
