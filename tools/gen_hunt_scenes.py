@@ -304,7 +304,10 @@ def menu_backdrop():
              crate("StageCrate2", (-7.0, 1.2, 7.3), 0.8, 30, False), crate("StageCrate3", (-9.6, 0, 3.0), 1.1, 5, False),
              shelf("StageShelf0", (-4.0, 0, z1 - 0.55), 0, collider=False),
              shelf("StageShelf1", (4.4, 0, z1 - 0.55), 0, collider=False),
-             table("StageTable", (-3.0, 0, 1.8), 10, collider=False)]
+             table("StageTable", (-3.0, 0, 1.8), 10, collider=False),
+             shelf("StageShelf2", (x1 - 0.55, 0, 8.5), 90, collider=False),
+             crate("StageCrate4", (10.2, 0, 10.6), 1.2, -12, False),
+             part("StageRug", (1.5, 0.01, 3.5), (5.0, 0.02, 3.4), surface("Fabric", "#8a3b34", 0.8))]
     objs += pipe("StagePipe0", (x0 + 0.5, h - 0.4, z1 - 0.5), (x1 - 0.5, h - 0.4, z1 - 0.5))
     objs += pipe("StagePipe1", (x1 - 0.5, h - 0.7, z0), (x1 - 0.5, h - 0.7, z1 - 0.5), 0.2, "#8a6f52")
     objs.append({"name": "MonsterShow", "position": [7.6, 0, 3], "rotation": [0, 200, 0], "components": [
@@ -393,7 +396,9 @@ def lobby_dressing():
     for i, (x, z) in enumerate(((-6, -6), (6, -6), (-6, 6), (6, 6))):
         objs += lamp(f"LobbyLamp{i}", (x, h, z), "#ffdcae", 4.0, 12.0, hang=1.2)
     for side, x, color, arrow in (("W", -14, "#e07b39", "\u25c0"), ("E", 14, "#9c4dcc", "\u25b6")):
-        objs += ceiling(f"Alcove{side}Ceiling", x - 2.25, x + 2.25, -2.25, 2.25, 3.0, surface("Plaster", color))
+        # From inside the lobby's upper wall outwards: no face shares the wall's plane.
+        a0, a1 = (x - 2.25, -12.1) if side == "W" else (12.1, x + 2.25)
+        objs += ceiling(f"Alcove{side}Ceiling", a0, a1, -2.25, 2.25, 3.0, surface("Plaster", color))
         objs += lamp(f"Alcove{side}Lamp", (x, 3.0, 0), color, 3.0, 5.0)
         wall_x = -11.72 if side == "W" else 11.72
         objs.append(sign(f"Alcove{side}Sign", (wall_x, 3.9, 0), (3.2, 1.1, 0.12), color, arrow, "#ffffff",

@@ -133,10 +133,10 @@ def rooms():
     objs = []
     for i, (cx, cz, door) in enumerate(((-22, -22, "N"), (22, -22, "N"), (-22, 22, "S"), (22, 22, "S"))):
         x0, x1, z0, z1 = cx - 7, cx + 7, cz - 7, cz + 7
-        objs.append(floor(f"Room{i}Floor", x0, x1, z0, z1, surface("WoodPlanks", "#c8a274", 0.6)))
+        objs.append(floor(f"Room{i}Floor", x0, x1, z0, z1, surface("WoodPlanks", "#c8a274", 0.6), lift=0.02))
         objs += walls(x0, x1, z0, z1, surface("Plaster", "#b68ad2"), gaps=[(door, cx, 4)], prefix=f"Room{i}Wall",
                       post=surface("Metal", "#5a3a78"))
-        objs += ceiling(f"Room{i}Roof", x0 - 0.25, x1 + 0.25, z0 - 0.25, z1 + 0.25, 3.0, surface("Concrete", "#9c8fb0"))
+        objs += ceiling(f"Room{i}Roof", x0 - 0.25, x1 + 0.25, z0 - 0.25, z1 + 0.25, 3.0, surface("Plaster", "#d8d0e4"))
         objs += lamp(f"Room{i}Lamp", (cx, 3.0, cz), "#ffd9a8", 4.0, 10.0, hang=0.4)
         back = z0 + 0.55 if door == "N" else z1 - 0.55
         objs.append(shelf(f"Room{i}Shelf", (cx + 3.5, 0, back), 0 if door == "S" else 180))

@@ -282,12 +282,15 @@ def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall", sides="NS
     return out
 
 
-def floor(name, x0, x1, z0, z1, color, color2=None, tile=None):
+def floor(name, x0, x1, z0, z1, color, color2=None, tile=None, lift=0.0):
     """A walkable slab; with `tile` its top shows a checkerboard of two tones
     of about that cell size: a texture one pixel a cell, sampled nearest, so
-    the whole floor stays one draw."""
+    the whole floor stays one draw. `lift` raises the look (not the collider)
+    over a larger floor it lies on, so the two tops do not flicker."""
     size = (x1 - x0, 0.5, z1 - z0)
     o = box(name, ((x0 + x1) / 2, -0.25, (z0 + z1) / 2), size, color)
+    if lift:
+        o["children"][0]["position"] = [0, lift, 0]
     if tile:
         nx, nz = max(1, round(size[0] / tile)), max(1, round(size[2] / tile))
         tones = [hex_rgba(color), hex_rgba(color2)]
@@ -616,7 +619,7 @@ def _occlusion(pos, normals, boxes):
         t = np.where(hit, np.maximum(tmin, 0), np.inf)
         nearest[near] = np.minimum(nearest[near], t)
     closed = np.where(np.isfinite(nearest), 1 - nearest / AO_REACH, 0).mean(1)
-    ao = 1 - (1 - AO_FLOOR) * np.clip(closed * 1.6, 0, 1)
+    ao = 1 - (1 - AO_FLOOR) * np.clip(closed * 2.2, 0, 1)
     buried = _inside_any(origin, inverses)
     ao[buried] = AO_FLOOR + 0.25
     return np.round(ao * 255) / 255, buried

@@ -204,7 +204,7 @@ void main() {
 #if LIGHT_COUNT > 0
   direct += localLights(n);
 #endif
-  vec3 light = uAmbient * sky * vOcclusion + direct * mix(vec3(1.0), vOcclusion, 0.4);
+  vec3 light = uAmbient * sky * vOcclusion + direct * mix(vec3(1.0), vOcclusion, 0.5);
   c *= light;
 #if defined(LINEAR) && defined(GLOSSY)
 #ifdef HAS_ROUGH_MAP
