@@ -313,7 +313,7 @@ def menu_backdrop():
     objs.append({"name": "MonsterShow", "position": [7.6, 0, 3], "rotation": [0, 200, 0], "components": [
         {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
         {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]})
-    return merge_static(objs, MENU_ROOM)
+    return merge_static(objs, MENU_ROOM, chunk=26, origin=(-13, -11))
 
 
 def menu_settings(haze="#2a2824"):
@@ -372,7 +372,7 @@ def lobby_scene():
     objs += gen_monster.lobby_bots()
     st = settings((26, 70), "#3a3630", "#9a968c")
     st["shadows"] = {"enabled": False}
-    write("scenes/Lobby.scene.json", {"settings": st, "objects": merge_static(objs, "Lobby", chunk=12, origin=(0, 0))})
+    write("scenes/Lobby.scene.json", {"settings": st, "objects": merge_static(objs, "Lobby", chunk=24, origin=(-12, -12))})
 
 
 def lobby_dressing():
@@ -418,7 +418,7 @@ def shop_zone(at):
     stepping on the pad opens the shop."""
     x, y, z = at
     kiosk = [box("ShopPad", (0, 0.03, 0), (3, 0.06, 3), "#2f6fb5", collider=False),
-             box("ShopCounter", (0, 0.5, 1.9), (3, 1, 0.6), surface(WOOD, "#ffc83d", 1.5)),
+             box("ShopCounter", (0, 0.5, 1.9), (3, 1, 0.6), surface(WOOD, "#ffc83d", 1.0)),
              box("ShopPostL", (-1.4, 1.5, 1.9), (0.2, 3, 0.2), surface("Metal", "#f2efe6"), collider=False),
              box("ShopPostR", (1.4, 1.5, 1.9), (0.2, 3, 0.2), surface("Metal", "#f2efe6"), collider=False),
              box("ShopRoof", (0, 3.05, 1.6), (3.4, 0.2, 1.4), surface("Fabric", "#d22b2b"), collider=False),

@@ -147,7 +147,7 @@ def rooms():
                          "#fff2c0", yaw=180 if door == "N" else 0, char=0.7, light="#d7a6ff"))
     crates = [(-8, -6), (8, -6), (-8, 6), (8, 6), (0, 14), (0, -14), (-16, 0), (16, 0), (-3, 0), (3, 2)]
     for i, (x, z) in enumerate(crates):
-        objs.append(box(f"Crate{i}", (x, 0.55, z), (1.1, 1.1, 1.1), surface("WoodPlanks", "#b07a45", 1.2)))
+        objs.append(box(f"Crate{i}", (x, 0.55, z), (1.1, 1.1, 1.1), surface("WoodPlanks", "#b07a45", 1.0)))
     return objs
 
 
@@ -212,7 +212,7 @@ def monster_scene():
     st = settings((30, 90), sky="#b4c4d4", ambient="#b4b8c0")
     st["sky"] = {"top": "#5b8fcc", "horizon": "#c9d6e2", "bottom": "#7a8270"}
     write("scenes/GameMonster.scene.json", {"settings": st,
-                                             "objects": merge_static(objs, "GameMonster", chunk=16, origin=(0, 0))})
+                                             "objects": merge_static(objs, "GameMonster", chunk=32, origin=(0, 0))})
 
 
 def lobby_bots():

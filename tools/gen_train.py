@@ -199,7 +199,7 @@ def valley():
             objs.append(box(f"Ridge{side}{i}", (x + (-3 if side == "W" else 3), h / 2 - 0.5, (z0 + z1) / 2),
                             (10, h, z1 - z0 + 12), surface("Concrete", "#a89880", 0.25)))
     objs.append(box("TrackBed", (0, 0.05, (END_Z + START_Z) / 2), (4.2, 0.1, END_Z - START_Z),
-                    surface("Concrete", "#8a7f74", 0.8), collider=False))
+                    surface("Concrete", "#8a7f74", 0.5), collider=False))
     for k, x in enumerate((-0.75, 0.75)):
         objs.append(box(f"Rail{k}", (x, 0.15, (END_Z + START_Z) / 2), (0.12, 0.12, END_Z - START_Z),
                         surface("Metal", "#7c828a", 1.0), collider=False))
@@ -217,7 +217,7 @@ def track_side():
         objs += [part(f"Pole{i}", (4.2, 3.0, z), (0.22, 6.0, 0.22), pole),
                  part(f"PoleBar{i}", (4.2, 5.6, z), (1.6, 0.12, 0.12), bar)]
     rnd = random.Random(77)
-    canopy = (surface("Grass", "#5f8a3a", 0.6), surface("Grass", "#4d7a34", 0.6))
+    canopy = (surface("Grass", "#5f8a3a", 0.3), surface("Grass", "#4d7a34", 0.3))
     for i, z in enumerate(range(START_Z + 20, END_Z - 20, 28)):
         side = 1 if i % 2 else -1
         x = bend(z) + side * rnd.uniform(17, 19.5)
@@ -249,10 +249,10 @@ def cover_and_ramps():
         objs.append(box(f"Rock{i}", (x, 1.0, z), (rnd.uniform(2, 4), 2.0, rnd.uniform(2, 3.5)),
                         surface("Concrete", ROCK, 0.5)))
         objs.append(box(f"Crate{i}", (beside_track(x - side * 3, 4), 0.6, z + 4), (1.2, 1.2, 1.2),
-                        surface("WoodPlanks", "#b07a45", 1.2)))
+                        surface("WoodPlanks", "#b07a45", 1.0)))
         if i % 2 == 1:
             sx = beside_track(off - side * 15, 8)
-            ramp = box(f"Ramp{i}", (sx, 0.9, z - 6), (4, 0.4, 8), surface("WoodPlanks", "#a48f6c", 0.8))
+            ramp = box(f"Ramp{i}", (sx, 0.9, z - 6), (4, 0.4, 8), surface("WoodPlanks", "#a48f6c", 1.0))
             ramp["rotation"] = [-12, 0, 0]
             objs.append(ramp)
             objs.append(box(f"Shelf{i}", (sx, 0.85, z + 5), (6, 1.7, 14), surface("Concrete", "#a8987c", 0.5)))
@@ -347,7 +347,7 @@ def scene():
     st = settings((35, 150), SKY, "#b2b8c0", agent_radius=1.2)
     st["nav"]["cellSize"] = 0.5
     st["sky"] = {"top": "#5a8fcf", "horizon": "#d0dbe4", "bottom": "#7d8a6a"}
-    objs = merge_static(objs, "GameBrumbo", cell=6.0, max_cells=16, chunk=48)
+    objs = merge_static(objs, "GameBrumbo", cell=6.0, max_cells=16, chunk=64)
     write("scenes/GameBrumbo.scene.json", {"settings": st, "objects": objs})
 
 

@@ -337,7 +337,7 @@ def _holder(name, pos, yaw, size, collider, center=(0, 0, 0), children=()):
 def crate(name, pos, size=1.0, yaw=0, collider=True, tint="#b07a45"):
     """A wooden crate standing on pos (its foot), with dark corner posts."""
     s, h = size, size / 2
-    kids = [part(name + "Body", (0, h, 0), (s, s, s), surface(WOOD, tint, 1.2))]
+    kids = [part(name + "Body", (0, h, 0), (s, s, s), surface(WOOD, tint, 1.0))]
     for i, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
         kids.append(part(f"{name}Post{i}", (x * (h - 0.03), h, z * (h - 0.03)), (0.1, s + 0.01, 0.1), "#5a3d22"))
     return _holder(name, pos, yaw, (s, s, s), collider, (0, h, 0), kids)
@@ -352,7 +352,7 @@ def shelf(name, pos, yaw=0, width=2.4, height=2.2, depth=0.5, collider=True):
             kids.append(part(f"{name}Leg{i}{k}", (x, height / 2, z), (0.06, height, 0.06), STEEL))
     tones = ("#c9a36b", "#8a5a2b", "#6f7f8f", "#b5523b", "#d8c9a8")
     for b, y in enumerate((0.25, 0.95, 1.65)):
-        kids.append(part(f"{name}Board{b}", (0, y, 0), (width, 0.05, depth), surface(WOOD, "#a07850", 1.5)))
+        kids.append(part(f"{name}Board{b}", (0, y, 0), (width, 0.05, depth), surface(WOOD, "#a07850", 1.0)))
         for j in range(3):
             w = 0.3 + 0.12 * ((b + j) % 3)
             hgt = 0.25 + 0.1 * ((b * 2 + j) % 3)
@@ -364,7 +364,7 @@ def shelf(name, pos, yaw=0, width=2.4, height=2.2, depth=0.5, collider=True):
 
 def table(name, pos, yaw=0, size=(1.8, 0.78, 0.9), collider=True):
     w, h, d = size
-    kids = [part(name + "Top", (0, h - 0.03, 0), (w, 0.06, d), surface(WOOD, "#b88a5a", 1.5))]
+    kids = [part(name + "Top", (0, h - 0.03, 0), (w, 0.06, d), surface(WOOD, "#b88a5a", 1.0))]
     for i, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
         kids.append(part(f"{name}Leg{i}", (x * (w / 2 - 0.08), (h - 0.06) / 2, z * (d / 2 - 0.08)),
                          (0.07, h - 0.06, 0.07), STEEL))
@@ -627,10 +627,10 @@ def _occlusion(pos, normals, boxes):
 
 class _Chunk:
     def __init__(self):
-        self.pos, self.nrm, self.uv, self.ao, self.tris = [], [], [], [], []
+        self.pos, self.nrm, self.uv, self.ao, self.tint, self.tris = [], [], [], [], [], []
         self.count = 0
 
-    def add(self, pos, nrm, uv, ao, quads):
+    def add(self, pos, nrm, uv, ao, tint, quads):
         import numpy as np
         used, local = np.unique(quads, return_inverse=True)
         local = local.reshape(quads.shape) + self.count
@@ -638,12 +638,14 @@ class _Chunk:
         self.nrm.append(np.repeat(nrm[None], len(used), 0))
         self.uv.append(uv[used])
         self.ao.append(ao[used])
+        self.tint.append(np.repeat(np.array(tint, np.uint8)[None], len(used), 0))
         self.tris.append(local[:, [0, 1, 2, 0, 2, 3]].reshape(-1, 3))
         self.count += len(used)
 
 
 def _write_level_model(path, chunks):
-    """One glTF mesh a chunk: glTF's axes (x mirrored, winding reversed), AO in COLOR_0."""
+    """One glTF mesh a chunk: glTF's axes (x mirrored, winding reversed); COLOR_0
+    holds each box's tint (rgb) and the baked occlusion (alpha)."""
     import base64
     import numpy as np
     data = bytearray()
@@ -670,8 +672,8 @@ def _write_level_model(path, chunks):
         pos = (np.concatenate(ch.pos) * mirror).astype(np.float32)
         nrm = (np.concatenate(ch.nrm) * mirror).astype(np.float32)
         uv = np.concatenate(ch.uv).astype(np.float32)
-        grey = (np.concatenate(ch.ao) * 255).round().astype(np.uint8)
-        color = np.stack([grey, grey, grey, np.full_like(grey, 255)], -1)
+        ao = (np.concatenate(ch.ao) * 255).round().astype(np.uint8)
+        color = np.concatenate([np.concatenate(ch.tint), ao[:, None]], 1)
         tris = np.concatenate(ch.tris)[:, [0, 2, 1]]
         itype = (np.uint16, 5123) if ch.count < 65536 else (np.uint32, 5125)
         attrs = {"POSITION": accessor(pos, 5126, "VEC3", minmax=True), "NORMAL": accessor(nrm, 5126, "VEC3"),
@@ -685,6 +687,15 @@ def _write_level_model(path, chunks):
     write_json(path + ".gltf", doc, compact=True)
 
 
+def _split_tint(mat):
+    """A material as (the merged meshes' material, the colour the vertices
+    carry): boxes that differ only in colour share one mesh and one draw."""
+    if not isinstance(mat, dict):
+        return json.dumps(mat), (255, 255, 255)
+    rest = {k: v for k, v in mat.items() if k != "color"}
+    return json.dumps(rest, sort_keys=True), hex_rgba(mat.get("color", "#ffffff"))[:3]
+
+
 def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, origin=None):
     """Static level boxes (no behaviour, nothing referring to them, not named
     in `keep`) become a few meshes, one a chunk of the floor plan and a
@@ -693,8 +704,12 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     and navigation see the same level. Faces are cut into cells of about
     `cell` metres so floors shade along walls; chunks are `chunk` metres a
     side from `origin` (x, z; by default one chunk is centred on 0, 0).
-    Returns the new object list."""
+    Boxes differing only in colour share a mesh: the colour goes into the
+    vertices. Returns the new object list. BH_MERGE=0 in the environment
+    leaves the boxes as they are (to measure what merging saves)."""
     import numpy as np
+    if os.environ.get("BH_MERGE") == "0":
+        return objs
     found = []
     objs = _collect_static(objs, set(keep), np.eye(4), True, found)
     if not found:
@@ -702,19 +717,19 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     boxes = [w for w, _ in found]
     keys, faces = [], []
     for world, mat in found:
-        key = json.dumps(mat, sort_keys=True)
+        key, tint = _split_tint(mat)
         if key not in keys:
             keys.append(key)
         for n, v in _FACES:
-            faces.append((keys.index(key),) + _face_grid(world, n, v, cell, max_cells))
-    counts = [len(f[1]) for f in faces]
-    pos = np.concatenate([f[1] for f in faces])
-    nrm = np.concatenate([np.repeat(f[3][None], c, 0) for f, c in zip(faces, counts)])
+            faces.append((keys.index(key), tint) + _face_grid(world, n, v, cell, max_cells))
+    counts = [len(f[2]) for f in faces]
+    pos = np.concatenate([f[2] for f in faces])
+    nrm = np.concatenate([np.repeat(f[4][None], c, 0) for f, c in zip(faces, counts)])
     ao, buried = _occlusion(pos, nrm, boxes)
     inverses = [np.linalg.inv(b) for b in boxes]
     chunks = {}
     start = 0
-    for (mi, fpos, uv, normal, quads), c in zip(faces, counts):
+    for (mi, tint, fpos, uv, normal, quads), c in zip(faces, counts):
         fao, fburied = ao[start:start + c], buried[start:start + c]
         start += c
         centre = fpos[quads].mean(1)
@@ -725,7 +740,7 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
         cells = np.floor((centre[:, [0, 2]] - grid0) / chunk).astype(int)
         for cx, cz in sorted(set(map(tuple, cells))):
             sel = (cells[:, 0] == cx) & (cells[:, 1] == cz)
-            chunks.setdefault((mi, cx, cz), _Chunk()).add(fpos, normal, uv, fao, quads[sel])
+            chunks.setdefault((mi, cx, cz), _Chunk()).add(fpos, normal, uv, fao, tint, quads[sel])
     names, level = [], []
     for (mi, cx, cz) in sorted(chunks):
         name = f"Static {len(names)}"

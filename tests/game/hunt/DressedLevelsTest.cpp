@@ -2,7 +2,6 @@
 // with baked occlusion, while the colliders stay where the level put them.
 #include <algorithm>
 #include <limits>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +31,8 @@ std::vector<MeshRenderer*> StaticMeshes(const Engine& engine) {
 
 class DressedLevelTest : public ::testing::TestWithParam<const char*> {};
 
-// Every merged mesh has its occlusion, darker in some corner and untouched in the open.
+// Every merged mesh has its occlusion (vertex alpha), darker in some corner and
+// untouched in the open.
 TEST_P(DressedLevelTest, StaticMeshesCarryBakedOcclusion) {
   auto engine = Level(GetParam());
   const auto meshes = StaticMeshes(*engine);
@@ -43,8 +43,8 @@ TEST_P(DressedLevelTest, StaticMeshesCarryBakedOcclusion) {
     ASSERT_NE(m, nullptr) << r->gameObject()->name();
     ASSERT_EQ(m->colors.size(), m->positions.size()) << r->gameObject()->name();
     for (const vec4& c : m->colors) {
-      darkest = std::min(darkest, c.r);
-      brightest = std::max(brightest, c.r);
+      darkest = std::min(darkest, c.a);
+      brightest = std::max(brightest, c.a);
     }
   }
   EXPECT_LT(darkest, 0.6f);
@@ -88,7 +88,7 @@ TEST(DressedLevelsTest, LobbyFloorDarkensTowardsTheWalls) {
       for (std::size_t i = 0; i < m->positions.size(); ++i) {
         if (m->normals[i].y < 0.9f || std::abs(m->positions[i].y) > 0.01f) continue;
         const float d = glm::length(m->positions[i] - p);
-        if (d < best) best = d, value = m->colors[i].r;
+        if (d < best) best = d, value = m->colors[i].a;
       }
     }
     return value;
