@@ -1,7 +1,10 @@
 """The shared kit of the content generators: where content is written, how
 each kind of file is written (every generator overwrites its outputs in full,
 deterministically), and the pieces scenes and screens are made of (UI rects,
-labels, buttons, canvases, boxes, triggers, walls, floors, lights, settings).
+labels, buttons, canvases, boxes, triggers, walls, floors, lights, settings),
+the dressing (generated surfaces, lamps, crates, shelves, tables, pipes,
+signs, ceilings) and merge_static, which folds a scene's static boxes into a
+few meshes with baked ambient occlusion.
 
 Output goes to resources/ beside tools/, or to $BH_CONTENT_OUT when set (the
 regeneration check writes everything into a copy and compares).
