@@ -708,11 +708,8 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     `cell` metres so floors shade along walls; chunks are `chunk` metres a
     side from `origin` (x, z; by default one chunk is centred on 0, 0).
     Boxes differing only in colour share a mesh: the colour goes into the
-    vertices. Returns the new object list. BH_MERGE=0 in the environment
-    leaves the boxes as they are (to measure what merging saves)."""
+    vertices. Returns the new object list."""
     import numpy as np
-    if os.environ.get("BH_MERGE") == "0":
-        return objs
     found = []
     objs = _collect_static(objs, set(keep), np.eye(4), True, found)
     if not found:
