@@ -372,7 +372,7 @@ def lobby_scene():
     objs += gen_monster.lobby_bots()
     st = settings((26, 70), "#3a3630", "#9a968c")
     st["shadows"] = {"enabled": False}
-    write("scenes/Lobby.scene.json", {"settings": st, "objects": merge_static(objs, "Lobby", chunk=24, origin=(-12, -12))})
+    write("scenes/Lobby.scene.json", {"settings": st, "objects": merge_static(objs, "Lobby", chunk=25, origin=(-12.5, -12.5))})
 
 
 def lobby_dressing():

@@ -159,7 +159,7 @@ def yard():
             part("PathEW", (0, 0.01, 0), (2 * HALF - 1, 0.02, 3), paving)]
     for i, (x, z) in enumerate(((-22, -11), (22, -11), (-22, 11), (22, 11))):
         objs.append(part(f"PathRoom{i}", (x, 0.012, z), (3, 0.02, 8), paving))
-    coping = surface("Concrete", "#9a948a")
+    coping = surface("Concrete", "#9a948a", 0.5)
     for name, pos, size in (("N", (0, 4.1, HALF), (2 * HALF + 0.9, 0.2, 0.9)), ("S", (0, 4.1, -HALF), (2 * HALF + 0.9, 0.2, 0.9)),
                             ("W", (-HALF, 4.1, 0), (0.9, 0.2, 2 * HALF + 0.9)), ("E", (HALF, 4.1, 0), (0.9, 0.2, 2 * HALF + 0.9))):
         objs.append(part("OuterCoping" + name, pos, size, coping))
@@ -212,7 +212,7 @@ def monster_scene():
     st = settings((30, 90), sky="#b4c4d4", ambient="#b4b8c0")
     st["sky"] = {"top": "#5b8fcc", "horizon": "#c9d6e2", "bottom": "#7a8270"}
     write("scenes/GameMonster.scene.json", {"settings": st,
-                                             "objects": merge_static(objs, "GameMonster", chunk=32, origin=(0, 0))})
+                                             "objects": merge_static(objs, "GameMonster", chunk=33, origin=(-33, -33))})
 
 
 def lobby_bots():

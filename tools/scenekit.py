@@ -167,7 +167,7 @@ def surface(name, tint=None, tiles=None):
     if tint:
         m["color"] = tint
     if tiles:
-        m["worldUv"] = tiles
+        m["worldUv"] = float(tiles)  # 1 and 1.0 are one material
     return m
 
 
