@@ -68,7 +68,8 @@ def replay_sprite():
 
 def consent_canvas():
     def panel(name, oid, active):
-        return ui(name, [stretch(), image(SHADE, True)], [
+        # A veil, not a wall: the menu's room shows behind the question.
+        return ui(name, [stretch(), image(SHADE + "a0", True)], [
             ui("Card", [rect(size=(980, 560)), image(PANEL)], [
                 label("Title", "Data protection", 40, rect((0.5, 1), (0, -70), (900, 90)), oid=f"{oid}title"),
                 label("Desc", "", 32, rect((0.5, 0.5), (0, 60), (880, 130)), color=SOFT, oid=f"{oid}desc"),
@@ -286,21 +287,56 @@ def rate_canvas():
 
 # ---------------------------------------------------------------- scenes
 
+MENU_ROOM = "MenuRoom"
+
+
 def menu_backdrop():
-    """A little stage behind the menus: grass, a wall and the monster idling."""
-    return [
-        camera((0, 2.2, -7.5), (6, 0, 0)), sun(),
-        box("Ground", (0, -0.25, 8), (40, 0.5, 40), "#6f9a4c", collider=False),
-        box("BackWall", (0, 2, 9), (30, 4, 0.6), "#c8553d", collider=False),
-        {"name": "MonsterShow", "position": [7.6, 0, 3], "rotation": [0, 200, 0], "components": [
-            {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
-            {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]},
-    ]
+    """A little stage behind the menus: a lamp-lit storeroom (brick, plaster,
+    a plank floor, crates and shelves, pipes, a glowing EXIT over the back
+    door) with the monster idling in the light on the right."""
+    x0, x1, z0, z1, h = -12, 12, -10, 12.5, 5.0
+    brick, plaster = surface("Brick", "#c98f78"), surface("Plaster", "#d9d2c4")
+    objs = [camera((0, 2.2, -7.5), (6, 0, 0), color="#1a1c22"), sun(0.4),
+            part("StageFloor", (0, -0.25, 1), (x1 - x0, 0.5, z1 - z0), surface(WOOD, "#d0a878", 0.6)),
+            part("StageBack", (0, h / 2, z1), (x1 - x0, h, 0.5), brick),
+            part("StageWallW", (x0, h / 2, 1), (0.5, h, z1 - z0), plaster),
+            part("StageWallE", (x1, h / 2, 1), (0.5, h, z1 - z0), plaster),
+            part("StageSkirtW", (x0 + 0.3, 0.6, 1), (0.1, 1.2, z1 - z0), surface(WOOD, "#7a5636", 1)),
+            part("StageSkirtE", (x1 - 0.3, 0.6, 1), (0.1, 1.2, z1 - z0), surface(WOOD, "#7a5636", 1)),
+            part("BackDoor", (0, 1.2, z1 - 0.27), (1.6, 2.4, 0.06), surface(WOOD, "#5b3f2c", 1)),
+            part("BackDoorFrame", (0, 2.5, z1 - 0.28), (2.0, 0.2, 0.08), STEEL)]
+    objs += ceiling("StageCeiling", x0, x1, z0, z1, h, plaster, beams=3.0)
+    objs.append(sign("ExitSign", (0, 3.1, z1 - 0.3), (1.3, 0.45, 0.08), "#1f8a3c", "EXIT", "#e8ffe8",
+                     char=0.32, light="#40ff80"))
+    objs += lamp("LampMonster", (7.2, h, 2.6), "#cfe0ff", 7.0, 10.0, hang=0.9)
+    objs += lamp("LampLeft", (-5.5, h, 4.0), "#ffd29a", 6.0, 11.0, hang=0.9)
+    objs += lamp("LampBack", (1.0, h, 9.5), "#ffd29a", 4.0, 9.0, hang=0.6)
+    objs += [crate("StageCrate0", (-7.4, 0, 7.2), 1.2, 12, False), crate("StageCrate1", (-6.0, 0, 7.6), 1.0, -8, False),
+             crate("StageCrate2", (-7.0, 1.2, 7.3), 0.8, 30, False), crate("StageCrate3", (-9.6, 0, 3.0), 1.1, 5, False),
+             shelf("StageShelf0", (-4.0, 0, z1 - 0.55), 0, collider=False),
+             shelf("StageShelf1", (4.4, 0, z1 - 0.55), 0, collider=False),
+             table("StageTable", (-3.0, 0, 1.8), 10, collider=False),
+             shelf("StageShelf2", (x1 - 0.55, 0, 8.5), 90, collider=False),
+             crate("StageCrate4", (10.2, 0, 10.6), 1.2, -12, False),
+             part("StageRug", (1.5, 0.01, 3.5), (5.0, 0.02, 3.4), surface("Fabric", "#c8604e", 0.8))]
+    objs += pipe("StagePipe0", (x0 + 0.5, h - 0.4, z1 - 0.5), (x1 - 0.5, h - 0.4, z1 - 0.5))
+    objs += pipe("StagePipe1", (x1 - 0.5, h - 0.7, z0), (x1 - 0.5, h - 0.7, z1 - 0.5), 0.2, "#8a6f52")
+    objs.append({"name": "MonsterShow", "position": [7.6, 0, 3], "rotation": [0, 200, 0], "components": [
+        {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
+        {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]})
+    return merge_static(objs, MENU_ROOM, chunk=26, origin=(-13, -11))
+
+
+def menu_settings(haze="#2a2824"):
+    """Indoors: warm ambient, lamps do the rest; the haze only at the back."""
+    st = settings((16, 40), haze, "#a8a49c")
+    st["shadows"] = {"enabled": False}
+    return st
 
 
 def policy_scene():
-    write("scenes/Policy.scene.json", {"settings": {"clear_color": "#0b0f16"}, "objects": [
-        camera(color="#0b0f16"), state_object(), {"name": "Consent", "prefab": "UI/Hunt/CanvasPolicy"}]})
+    write("scenes/Policy.scene.json", {"settings": menu_settings(), "objects": menu_backdrop() + [
+        state_object(), {"name": "Consent", "prefab": "UI/Hunt/CanvasPolicy"}]})
 
 
 def menu_music():
@@ -309,37 +345,83 @@ def menu_music():
 
 
 def main_scene():
-    write("scenes/Main.scene.json", {"settings": settings((14, 40)), "objects": menu_backdrop() + [
+    write("scenes/Main.scene.json", {"settings": menu_settings(), "objects": menu_backdrop() + [
         state_object(), ads(banner=True, inter=True), {"name": "Menu", "prefab": "UI/Hunt/CanvasMenu"},
         menu_music()]})
 
 
+LOBBY_H = 5.6  # the hall's ceiling; its walls' colliders stay 3 m high
+
+
 def lobby_scene():
-    objs = [sun(), {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads(True, True, True),
+    objs = [sun(0.35), {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads(True, True, True),
             {"name": "Spawn", "position": [0, 0.05, -6]}]
-    objs.append(floor("LobbyFloor", -12, 12, -12, 12, "#8a9a5b"))
-    objs += walls(-12, 12, -12, 12, "#d9c6a5", gaps=[("W", 0, 4), ("E", 0, 4)], prefix="LobbyWall")
+    objs.append(floor("LobbyFloor", -12, 12, -12, 12, surface("FloorTiles", "#d6cdbd", 0.5)))
+    objs += walls(-12, 12, -12, 12, surface("Brick", "#d9b49a"), gaps=[("W", 0, 4), ("E", 0, 4)], prefix="LobbyWall")
     # Two doorways into the other modes, each a coloured alcove with a room trigger.
     for side, x, scene, color in (("W", -14, "GameBrumbo", "#e07b39"), ("E", 14, "GameMonster", "#9c4dcc")):
-        objs.append(floor(f"Alcove{side}Floor", x - 2, x + 2, -2, 2, color))
+        objs.append(floor(f"Alcove{side}Floor", x - 2, x + 2, -2, 2, surface("FloorTiles", color, 0.5)))
         # Open on the lobby side; the side walls stop at the lobby wall's
         # outer face instead of running into it face to face.
         inner = 0.5 if side == "W" else -0.5
         x0, x1 = (x - 2, x + 2 - inner) if side == "W" else (x - 2 - inner, x + 2)
-        objs += walls(x0, x1, -2, 2, color, sides="NSW" if side == "W" else "NSE", prefix=f"Alcove{side}Wall")
+        objs += walls(x0, x1, -2, 2, surface("Plaster", color), sides="NSW" if side == "W" else "NSE",
+                      prefix=f"Alcove{side}Wall")
         objs.append(trigger(f"Room{scene}", (x, 1.2, 0), (3, 2.4, 3),
                             [{"type": "EnterRoom", "fields": {"_SceneName": scene}}]))
+    objs += lobby_dressing()
     # The difficulty stand around the spawn: its panel shows while the player stands on it.
     objs.append({"name": "GameModeStand", "prefab": "UI/Hunt/GameModeStand", "position": [0, 0, -6]})
     objs.append({"name": "ChestADmoney", "prefab": "Objects/ChestADmoney", "position": [6, 0, 6],
                  "rotation": [0, 225, 0]})
-    objs.append(box("Sign", (0, 1.6, 11.6), (8, 1.6, 0.2), "#3f88c5", collider=False))
+    objs.append(sign("Sign", (0, 3.9, 11.7), (8, 1.6, 0.2), "#3f88c5", "BLUE HUNT", "#ffffff", char=0.9,
+                     light="#9cc8ff"))
     objs += lobby_items()
     objs.append(shop_zone((-8, 0, 3.5)))
     objs += lobby_characters()
     objs.append(menu_music())
     objs += gen_monster.lobby_bots()
-    write("scenes/Lobby.scene.json", {"settings": settings((20, 60)), "objects": objs})
+    st = settings((26, 70), "#3a3630", "#9a968c")
+    st["shadows"] = {"enabled": False}
+    write("scenes/Lobby.scene.json", {"settings": st, "objects": merge_static(objs, "Lobby", chunk=25, origin=(-12.5, -12.5))})
+
+
+def lobby_dressing():
+    """The hall around the lobby's walls: upper walls and a beamed ceiling,
+    lamps, the mode doorways' signs and their alcoves' lamps and ceilings,
+    crates in the corners, shelves and pipes along the walls. Nothing stands
+    where the player, the stands or the townsfolk go."""
+    plaster, h = surface("Plaster", "#e4dccd"), LOBBY_H
+    up = h - 3.0
+    objs = [part("LobbyUpperN", (0, 3 + up / 2, 12), (24.5, up, 0.5), plaster),
+            part("LobbyUpperS", (0, 3 + up / 2, -12), (24.5, up, 0.5), plaster),
+            part("LobbyUpperW", (-12, 3 + up / 2, 0), (0.5, up, 23.5), plaster),
+            part("LobbyUpperE", (12, 3 + up / 2, 0), (0.5, up, 23.5), plaster),
+            part("LobbyCornice", (0, 3.05, 0), (23.6, 0.1, 23.6), surface(WOOD, "#7a5636", 1))]
+    # The cornice is a frame, not a slab: cut as four strips.
+    objs.pop()
+    for name, pos, size in (("N", (0, 3.0, 11.68), (23.4, 0.14, 0.14)), ("S", (0, 3.0, -11.68), (23.4, 0.14, 0.14)),
+                            ("W", (-11.68, 3.0, 0), (0.14, 0.14, 23.4)), ("E", (11.68, 3.0, 0), (0.14, 0.14, 23.4))):
+        objs.append(part("LobbyCornice" + name, pos, size, surface(WOOD, "#7a5636", 1)))
+    objs += ceiling("LobbyCeiling", -12.25, 12.25, -12.25, 12.25, h, plaster, beams=4.0)
+    for i, (x, z) in enumerate(((-6, -6), (6, -6), (-6, 6), (6, 6))):
+        objs += lamp(f"LobbyLamp{i}", (x, h, z), "#ffdcae", 4.0, 12.0, hang=1.2)
+    for side, x, color, arrow in (("W", -14, "#e07b39", "\u25c0"), ("E", 14, "#9c4dcc", "\u25b6")):
+        # From inside the lobby's upper wall outwards: no face shares the wall's plane.
+        a0, a1 = (x - 2.25, -12.1) if side == "W" else (12.1, x + 2.25)
+        objs += ceiling(f"Alcove{side}Ceiling", a0, a1, -2.25, 2.25, 3.0, surface("Plaster", color))
+        objs += lamp(f"Alcove{side}Lamp", (x, 3.0, 0), color, 3.0, 5.0)
+        wall_x = -11.72 if side == "W" else 11.72
+        objs.append(sign(f"Alcove{side}Sign", (wall_x, 3.9, 0), (3.2, 1.1, 0.12), color, arrow, "#ffffff",
+                         yaw=270 if side == "W" else 90, char=0.8, light=color))
+    for i, (x, z, yaw) in enumerate(((-10.6, -10.6, 10), (10.6, -10.6, -15), (-10.6, 10.6, 25), (10.6, 10.6, 5))):
+        objs.append(crate(f"LobbyCrate{i}", (x, 0, z), 1.2, yaw))
+        objs.append(crate(f"LobbyCrateTop{i}", (x + 0.1, 1.2, z - 0.05), 0.8, yaw + 20, collider=False))
+    objs += [shelf("LobbyShelf0", (-6.5, 0, -11.45), 180), shelf("LobbyShelf1", (6.5, 0, -11.45), 180),
+             table("LobbyTable", (-11.0, 0, -6.5), 90, (1.6, 0.78, 0.8))]
+    for k, x in enumerate((-11.55, 11.55)):
+        objs += pipe(f"LobbyPipe{k}", (x, h - 0.5, -11.6), (x, h - 0.5, 11.6))
+    return objs
 
 
 def shop_zone(at):
@@ -347,10 +429,10 @@ def shop_zone(at):
     stepping on the pad opens the shop."""
     x, y, z = at
     kiosk = [box("ShopPad", (0, 0.03, 0), (3, 0.06, 3), "#2f6fb5", collider=False),
-             box("ShopCounter", (0, 0.5, 1.9), (3, 1, 0.6), "#ffc83d"),
-             box("ShopPostL", (-1.4, 1.5, 1.9), (0.2, 3, 0.2), "#f2efe6", collider=False),
-             box("ShopPostR", (1.4, 1.5, 1.9), (0.2, 3, 0.2), "#f2efe6", collider=False),
-             box("ShopRoof", (0, 3.05, 1.6), (3.4, 0.2, 1.4), "#d22b2b", collider=False),
+             box("ShopCounter", (0, 0.5, 1.9), (3, 1, 0.6), surface(WOOD, "#ffc83d", 1.0)),
+             box("ShopPostL", (-1.4, 1.5, 1.9), (0.2, 3, 0.2), surface("Metal", "#f2efe6"), collider=False),
+             box("ShopPostR", (1.4, 1.5, 1.9), (0.2, 3, 0.2), surface("Metal", "#f2efe6"), collider=False),
+             box("ShopRoof", (0, 3.05, 1.6), (3.4, 0.2, 1.4), surface("Fabric", "#d22b2b"), collider=False),
              {"name": "ShopSign", "position": [0, 2.3, 1.55], "scale": [0.9, 0.9, 0.9],
               "components": [{"type": "MeshRenderer", "fields": {"mesh": "quad", "materials": [
                   {"color": "#ffffff", "texture": "UI/Hunt/shirt", "transparent": True, "unlit": True}]}}]}]
@@ -406,7 +488,7 @@ def lobby_items():
 
 def result_scene(name, prefab, sky):
     objs = menu_backdrop() + [state_object(), ads(True, False), {"name": name, "prefab": prefab}]
-    write(f"scenes/{name}.scene.json", {"settings": settings((14, 40), sky), "objects": objs})
+    write(f"scenes/{name}.scene.json", {"settings": menu_settings(sky), "objects": objs})
 
 
 if __name__ == "__main__":

@@ -11,10 +11,6 @@ from scenekit import *  # noqa: E402,F401,F403  (the shared pieces of every scen
 
 FRIENDS = "_ImMonsterZarvoFriends"
 THIEF_SPEED = 4.3
-FLOOR = ("#7d8f69", "#748661")
-ROOM_FLOOR = ("#b59b74", "#a88e68")
-WALL = "#d9c6a5"
-ROOM_WALL = "#9c4dcc"
 
 
 # ---------------------------------------------------------------- templates
@@ -140,15 +136,47 @@ HALF = 32  # the level is 64 x 64
 
 def rooms():
     """Four corner rooms with a doorway each (the safe places) and crates on
-    the open ground between them to hide behind."""
+    the open ground between them to hide behind. The rooms are roofed and
+    lamp-lit, with a glowing house sign over each door."""
     objs = []
     for i, (cx, cz, door) in enumerate(((-22, -22, "N"), (22, -22, "N"), (-22, 22, "S"), (22, 22, "S"))):
         x0, x1, z0, z1 = cx - 7, cx + 7, cz - 7, cz + 7
-        objs.append(floor(f"Room{i}Floor", x0, x1, z0, z1, *ROOM_FLOOR, tile=2))
-        objs += walls(x0, x1, z0, z1, ROOM_WALL, gaps=[(door, cx, 4)], prefix=f"Room{i}Wall")
+        objs.append(floor(f"Room{i}Floor", x0, x1, z0, z1, surface("WoodPlanks", "#c8a274", 0.6), lift=0.02))
+        objs += walls(x0, x1, z0, z1, surface("Plaster", "#b68ad2"), gaps=[(door, cx, 4)], prefix=f"Room{i}Wall",
+                      post=surface("Metal", "#5a3a78"))
+        objs += ceiling(f"Room{i}Roof", x0 - 0.25, x1 + 0.25, z0 - 0.25, z1 + 0.25, 3.0, surface("Plaster", "#d8d0e4"))
+        objs += lamp(f"Room{i}Lamp", (cx, 3.0, cz), "#ffd9a8", 4.0, 10.0, hang=0.4)
+        back = z0 + 0.55 if door == "N" else z1 - 0.55
+        objs.append(shelf(f"Room{i}Shelf", (cx + 3.5, 0, back), 0 if door == "S" else 180))
+        objs.append(crate(f"Room{i}Crate", (cx - 5.6, 0, back + (0.3 if door == "N" else -0.3)), 1.0, 15 * i + 5))
+        door_z = z1 if door == "N" else z0
+        face = 0.3 if door == "N" else -0.3
+        objs.append(sign(f"Room{i}Sign", (cx, 3.55, door_z + face), (1.6, 0.9, 0.1), "#9c4dcc", "\u2302",
+                         "#fff2c0", yaw=180 if door == "N" else 0, char=0.7, light="#d7a6ff"))
     crates = [(-8, -6), (8, -6), (-8, 6), (8, 6), (0, 14), (0, -14), (-16, 0), (16, 0), (-3, 0), (3, 2)]
     for i, (x, z) in enumerate(crates):
-        objs.append(box(f"Crate{i}", (x, 0.55, z), (1.1, 1.1, 1.1), "#8a5a2b"))
+        objs.append(box(f"Crate{i}", (x, 0.55, z), (1.1, 1.1, 1.1), surface("WoodPlanks", "#b07a45", 1.0)))
+    return objs
+
+
+def yard():
+    """Paths from the middle to the room doors, a coping on the outer wall,
+    crate stacks and lamp posts against it, where no point lies."""
+    paving = surface("Concrete", "#b8b2a6", 0.5)
+    objs = [part("PathNS", (0, 0.01, 0), (3, 0.02, 2 * HALF - 1), paving),
+            part("PathEW", (0, 0.01, 0), (2 * HALF - 1, 0.02, 3), paving)]
+    for i, (x, z) in enumerate(((-22, -11), (22, -11), (-22, 11), (22, 11))):
+        objs.append(part(f"PathRoom{i}", (x, 0.012, z), (3, 0.02, 8), paving))
+    coping = surface("Concrete", "#9a948a", 0.5)
+    for name, pos, size in (("N", (0, 4.1, HALF), (2 * HALF + 0.9, 0.2, 0.9)), ("S", (0, 4.1, -HALF), (2 * HALF + 0.9, 0.2, 0.9)),
+                            ("W", (-HALF, 4.1, 0), (0.9, 0.2, 2 * HALF + 0.9)), ("E", (HALF, 4.1, 0), (0.9, 0.2, 2 * HALF + 0.9))):
+        objs.append(part("OuterCoping" + name, pos, size, coping))
+    for i, (x, z, yaw) in enumerate(((-30.7, -6, 10), (30.7, 6, -10), (6, 30.7, 20), (-6, -30.7, 0))):
+        objs.append(crate(f"WallCrate{i}", (x, 0, z), 1.2, yaw))
+        objs.append(crate(f"WallCrateTop{i}", (x, 1.2, z), 0.8, yaw + 25, collider=False))
+    for i, (x, z) in enumerate(((-31.2, 20), (31.2, -20), (-20, 31.2), (20, -31.2))):
+        objs.append(part(f"LampPost{i}", (x, 1.8, z), (0.16, 3.6, 0.16), STEEL))
+        objs += lamp(f"PostLamp{i}", (x, 3.8, z), "#ffe0b0", 2.5, 8.0)
     return objs
 
 
@@ -186,10 +214,13 @@ def monster_scene():
             {"name": "ImMonster", "components": [{"type": "LoadZarvoImMonster"}, {"type": "LoadGameImMonsterZarvo"}]},
             # The player is the pursuer the hiding thieves look out for.
             {"name": "PlayerScent", "tag": "BotEnemy", "components": [{"type": "MonsterScent"}]}]
-    objs.append(floor("Ground", -HALF, HALF, -HALF, HALF, *FLOOR, tile=4))
-    objs += walls(-HALF, HALF, -HALF, HALF, WALL, prefix="OuterWall", h=4)
-    objs += rooms() + markers() + thieves()
-    write("scenes/GameMonster.scene.json", {"settings": settings((25, 80), sky="#a7b7c9"), "objects": objs})
+    objs.append(floor("Ground", -HALF, HALF, -HALF, HALF, surface("Grass", "#c4d2a8", 0.35)))
+    objs += walls(-HALF, HALF, -HALF, HALF, surface("Brick", "#c08870"), prefix="OuterWall", h=4)
+    objs += rooms() + yard() + markers() + thieves()
+    st = settings((30, 90), sky="#b4c4d4", ambient="#b4b8c0")
+    st["sky"] = {"top": "#5b8fcc", "horizon": "#c9d6e2", "bottom": "#7a8270"}
+    write("scenes/GameMonster.scene.json", {"settings": st,
+                                             "objects": merge_static(objs, "GameMonster", chunk=33, origin=(-33, -33))})
 
 
 def lobby_bots():

@@ -22,9 +22,6 @@ END_Z = 1280          # the ground runs past the finish at 1200
 FINISH_Z = 1200
 SEG = 80              # one stretch of the valley
 SKY = "#b7c9d6"
-GROUND = ("#7c8b5a", "#72814f")
-BED = "#6d625a"
-RAIL = "#3a3f46"
 ROCK = "#8f8a80"
 CRATE = "#9a6a36"
 TRAIN_RED = "#b8322a"
@@ -196,16 +193,41 @@ def valley():
         z1 = min(z0 + SEG, END_Z)
         off = bend((z0 + z1) / 2)
         x0, x1 = round(-22 + off), round(22 + off)
-        objs.append(floor(f"TrainGround{i}", x0, x1, z0, z1, *GROUND, tile=4))
+        objs.append(floor(f"TrainGround{i}", x0, x1, z0, z1, surface("Grass", "#c7d19a", 0.3)))
         # Ridges on both sides close the view; fog hides their ends.
         for side, x in (("W", x0 - 2), ("E", x1 + 2)):
             h = 6 + 3 * ((i * 7 + (side == "E") * 3) % 4)
             # Thick and overlapping the next stretch, so the bends leave no gaps.
             objs.append(box(f"Ridge{side}{i}", (x + (-3 if side == "W" else 3), h / 2 - 0.5, (z0 + z1) / 2),
-                            (10, h, z1 - z0 + 12), "#8c7f6a"))
-    objs.append(box("TrackBed", (0, 0.05, (END_Z + START_Z) / 2), (4.2, 0.1, END_Z - START_Z), BED, collider=False))
+                            (10, h, z1 - z0 + 12), surface("Concrete", "#a89880", 0.25)))
+    objs.append(box("TrackBed", (0, 0.05, (END_Z + START_Z) / 2), (4.2, 0.1, END_Z - START_Z),
+                    surface("Concrete", "#8a7f74", 0.5), collider=False))
     for k, x in enumerate((-0.75, 0.75)):
-        objs.append(box(f"Rail{k}", (x, 0.15, (END_Z + START_Z) / 2), (0.12, 0.12, END_Z - START_Z), RAIL, collider=False))
+        objs.append(box(f"Rail{k}", (x, 0.15, (END_Z + START_Z) / 2), (0.12, 0.12, END_Z - START_Z),
+                        surface("Metal", "#7c828a", 1.0), collider=False))
+    return objs + track_side()
+
+
+def track_side():
+    """Sleepers under the rails, telegraph poles beside the track and trees
+    at the valley's feet: things passing the train so its speed reads."""
+    sleeper = surface("WoodPlanks", "#6e5038", 1.0)
+    objs = [part(f"Sleeper{i}", (0, 0.11, z), (2.4, 0.06, 0.3), sleeper)
+            for i, z in enumerate(range(START_Z + 1, END_Z, 3))]
+    pole, bar = surface("WoodPlanks", "#5e4530", 1.0), surface("WoodPlanks", "#4a3624", 1.0)
+    for i, z in enumerate(range(START_Z + 10, END_Z, 40)):
+        objs += [part(f"Pole{i}", (4.2, 3.0, z), (0.22, 6.0, 0.22), pole),
+                 part(f"PoleBar{i}", (4.2, 5.6, z), (1.6, 0.12, 0.12), bar)]
+    rnd = random.Random(77)
+    canopy = (surface("Grass", "#5f8a3a", 0.3), surface("Grass", "#4d7a34", 0.3))
+    for i, z in enumerate(range(START_Z + 20, END_Z - 20, 28)):
+        side = 1 if i % 2 else -1
+        x = bend(z) + side * rnd.uniform(17, 19.5)
+        h = rnd.uniform(3.0, 4.5)
+        objs.append(box(f"Tree{i}", (round(x, 2), h / 2, z), (0.5, h, 0.5), surface("WoodPlanks", "#6a4a30", 1.0),
+                        walkable=False, children=[
+                            part(f"Tree{i}Crown", (0, h / 2 + 0.9, 0), (2.6, 2.0, 2.6), canopy[i % 2]),
+                            part(f"Tree{i}Top", (0, h / 2 + 2.3, 0), (1.6, 1.2, 1.6), canopy[(i + 1) % 2])]))
     return objs
 
 
@@ -226,22 +248,41 @@ def cover_and_ramps():
         off = bend(z)
         side = 1 if i % 2 == 0 else -1
         x = beside_track(off + side * rnd.uniform(7, 13), 6)
-        objs.append(box(f"Rock{i}", (x, 1.0, z), (rnd.uniform(2, 4), 2.0, rnd.uniform(2, 3.5)), ROCK))
-        objs.append(box(f"Crate{i}", (beside_track(x - side * 3, 4), 0.6, z + 4), (1.2, 1.2, 1.2), CRATE))
+        objs.append(box(f"Rock{i}", (x, 1.0, z), (rnd.uniform(2, 4), 2.0, rnd.uniform(2, 3.5)),
+                        surface("Concrete", ROCK, 0.5)))
+        objs.append(box(f"Crate{i}", (beside_track(x - side * 3, 4), 0.6, z + 4), (1.2, 1.2, 1.2),
+                        surface("WoodPlanks", "#b07a45", 1.0)))
         if i % 2 == 1:
             sx = beside_track(off - side * 15, 8)
-            ramp = box(f"Ramp{i}", (sx, 0.9, z - 6), (4, 0.4, 8), "#a48f6c")
+            ramp = box(f"Ramp{i}", (sx, 0.9, z - 6), (4, 0.4, 8), surface("WoodPlanks", "#a48f6c", 1.0))
             ramp["rotation"] = [-12, 0, 0]
             objs.append(ramp)
-            objs.append(box(f"Shelf{i}", (sx, 0.85, z + 5), (6, 1.7, 14), "#9a866a"))
+            objs.append(box(f"Shelf{i}", (sx, 0.85, z + 5), (6, 1.7, 14), surface("Concrete", "#a8987c", 0.5)))
     return objs
 
 
 def finish():
-    return [box("FinishPostW", (-5, 3, FINISH_Z), (0.6, 6, 0.6), "#f2efe6", collider=False),
-            box("FinishPostE", (5, 3, FINISH_Z), (0.6, 6, 0.6), "#f2efe6", collider=False),
-            box("FinishBanner", (0, 6.2, FINISH_Z), (10.6, 1.2, 0.3), "#2fbf4f", collider=False),
-            box("StationPlatform", (6, 0.5, FINISH_Z + 20), (5, 1, 40), "#b5b0a6")]
+    """Two posts under a chequered banner, then a roofed station platform
+    with lamps and benches."""
+    objs = [box("FinishPostW", (-5, 3, FINISH_Z), (0.6, 6, 0.6), surface("Metal", "#f2efe6"), collider=False),
+            box("FinishPostE", (5, 3, FINISH_Z), (0.6, 6, 0.6), surface("Metal", "#f2efe6"), collider=False),
+            box("FinishBanner", (0, 6.2, FINISH_Z), (10.6, 1.2, 0.3), surface("Fabric", "#2fbf4f"), collider=False),
+            box("StationPlatform", (6, 0.5, FINISH_Z + 20), (5, 1, 40), surface("Concrete", "#c4bfb4", 0.5))]
+    for c in range(12):
+        for r in range(2):
+            color = "#f4f4f0" if (c + r) % 2 else "#1c1d20"
+            for k, zf in enumerate((-0.16, 0.16)):
+                objs.append(part(f"FinishCheck{c}{r}{k}", (-4.4 + c * 0.8, 6.5 - r * 0.6, FINISH_Z + zf),
+                                 (0.8, 0.6, 0.02), color))
+    roof, post = surface("Metal", "#8a3a2e", 1.0), surface("Metal", "#3b4048")
+    z0 = FINISH_Z + 8
+    for i in range(5):
+        objs.append(part(f"StationPost{i}", (7.9, 2.5, z0 + i * 6), (0.2, 3.0, 0.2), post))
+        objs += lamp(f"StationLamp{i}", (6.5, 3.95, z0 + i * 6), "#ffd9a8", 3.0, 7.0)
+    objs.append(part("StationRoof", (6.5, 4.1, z0 + 12), (4.2, 0.2, 26), roof))
+    for i in range(2):
+        objs.append(table(f"StationBench{i}", (7.4, 1.0, z0 + 3 + i * 12), 90, (1.8, 0.45, 0.5), collider=False))
+    return objs
 
 
 def train(riders=()):
@@ -314,8 +355,10 @@ def scene():
     objs.append(train(places))
     objs += valley() + cover_and_ramps() + finish() + points()
     objs.append(trigger("DeadZoneBelow", (0, -14, (END_Z + START_Z) / 2), (200, 4, END_Z - START_Z + 200), [{"type": "DeadZone"}]))
-    st = settings((35, 150), SKY, "#a9b2bd", agent_radius=1.2)
+    st = settings((35, 150), SKY, "#b2b8c0", agent_radius=1.2)
     st["nav"]["cellSize"] = 0.5
+    st["sky"] = {"top": "#5a8fcf", "horizon": "#d0dbe4", "bottom": "#7d8a6a"}
+    objs = merge_static(objs, "GameBrumbo", cell=6.0, max_cells=16, chunk=64)
     write("scenes/GameBrumbo.scene.json", {"settings": st, "objects": objs})
 
 

@@ -1,7 +1,10 @@
 """The shared kit of the content generators: where content is written, how
 each kind of file is written (every generator overwrites its outputs in full,
 deterministically), and the pieces scenes and screens are made of (UI rects,
-labels, buttons, canvases, boxes, triggers, walls, floors, lights, settings).
+labels, buttons, canvases, boxes, triggers, walls, floors, lights, settings),
+the dressing (generated surfaces, lamps, crates, shelves, tables, pipes,
+signs, ceilings) and merge_static, which folds a scene's static boxes into a
+few meshes with baked ambient occlusion.
 
 Output goes to resources/ beside tools/, or to $BH_CONTENT_OUT when set (the
 regeneration check writes everything into a copy and compares).
@@ -146,15 +149,36 @@ def canvas(name, order, comps=(), children=(), oid="root"):
 # ---------------------------------------------------------------- world pieces
 
 def material(look):
-    """A box's material: "#rrggbb" is a flat colour, any other text the path
-    of a material file, a dict a material written out in full."""
-    if isinstance(look, dict):
-        return look
-    return {"color": look} if look.startswith("#") else look
+    """A material field from a colour ("#rrggbb"), a material path or an inline description."""
+    return {"color": look} if isinstance(look, str) and look.startswith("#") else look
+
+
+SURFACES = "Materials/Surfaces/"
+
+
+def surface(name, tint=None, tiles=None):
+    """One of the generated surfaces (Brick, Plaster, WoodPlanks, FloorTiles,
+    Concrete, Metal, Fabric, Grass), as is or tinted and at its own tiling:
+    an inline copy of its material, so no material file is needed a tint."""
+    if tint is None and tiles is None:
+        return SURFACES + name
+    with open(os.path.join(SOURCE_RES, "Materials", "Surfaces", name + ".mat.json")) as f:
+        m = json.load(f)
+    if tint:
+        m["color"] = tint
+    if tiles:
+        m["worldUv"] = float(tiles)  # 1 and 1.0 are one material
+    return m
+
+
+def glow(color, emission=None):
+    """A lamp's or a sign's face: lit by itself, not by the scene."""
+    return {"color": color, "unlit": True, "emission": emission or color}
 
 
 def part(name, pos, size, color, rot=(0, 0, 0)):
-    """A coloured box of a model: no collider, just the look."""
+    """A box of a model or a prop: no collider, just the look. `color` is any
+    material() look."""
     o = {"name": name, "position": list(pos), "scale": list(size),
          "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "materials": [material(color)]}}]}
     if any(rot):
@@ -261,12 +285,15 @@ def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall", sides="NS
     return out
 
 
-def floor(name, x0, x1, z0, z1, color, color2=None, tile=None):
+def floor(name, x0, x1, z0, z1, color, color2=None, tile=None, lift=0.0):
     """A walkable slab; with `tile` its top shows a checkerboard of two tones
     of about that cell size: a texture one pixel a cell, sampled nearest, so
-    the whole floor stays one draw."""
+    the whole floor stays one draw. `lift` raises the look (not the collider)
+    over a larger floor it lies on, so the two tops do not flicker."""
     size = (x1 - x0, 0.5, z1 - z0)
     o = box(name, ((x0 + x1) / 2, -0.25, (z0 + z1) / 2), size, color)
+    if lift:
+        o["children"][0]["position"] = [0, lift, 0]
     if tile:
         nx, nz = max(1, round(size[0] / tile)), max(1, round(size[2] / tile))
         tones = [hex_rgba(color), hex_rgba(color2)]
@@ -274,6 +301,131 @@ def floor(name, x0, x1, z0, z1, color, color2=None, tile=None):
         write_png(path + ".png", nx, nz, lambda x, y: tones[(x + y) % 2])
         o["children"][0]["components"][0]["fields"]["materials"] = [{"color": "#ffffff", "texture": path}]
     return o
+
+
+# ---------------------------------------------------------------- dressing: lamps, props, signs
+# Static pieces without behaviour, so merge_static folds them into the level's meshes.
+
+WOOD = "WoodPlanks"
+STEEL = "#3b4048"
+
+
+def point_light(name, pos, color="#ffd9a8", intensity=3.0, reach=8.0):
+    return {"name": name, "position": list(pos), "components": [{"type": "Light", "fields": {
+        "type": "point", "color": color, "intensity": intensity, "range": reach}}]}
+
+
+def lamp(name, pos, color="#ffd9a8", intensity=3.0, reach=9.0, hang=0.0):
+    """A ceiling lamp whose top is at pos: a glowing shade (on a cord when
+    `hang` > 0) and its light just under it."""
+    x, y, z = pos
+    objs = [part(name + "Shade", (x, y - hang - 0.07, z), (0.8, 0.14, 0.8), glow("#fff6e0", "#ffe9c0")),
+            part(name + "Rim", (x, y - hang - 0.01, z), (0.9, 0.04, 0.9), STEEL)]
+    if hang:
+        objs.append(part(name + "Cord", (x, y - hang / 2, z), (0.04, hang, 0.04), "#25282d"))
+    objs.append(point_light(name, (x, y - hang - 0.5, z), color, intensity, reach))
+    return objs
+
+
+def _holder(name, pos, yaw, size, collider, center=(0, 0, 0), children=()):
+    o = {"name": name, "position": list(pos), "components": [], "children": list(children)}
+    if yaw:
+        o["rotation"] = [0, yaw, 0]
+    if collider:
+        o["components"].append({"type": "BoxCollider", "fields": {"size": list(size), "center": list(center),
+                                                                  "navigationStatic": True}})
+    return o
+
+
+def crate(name, pos, size=1.0, yaw=0, collider=True, tint="#b07a45"):
+    """A wooden crate standing on pos (its foot), with dark corner posts."""
+    s, h = size, size / 2
+    kids = [part(name + "Body", (0, h, 0), (s, s, s), surface(WOOD, tint, 1.0))]
+    for i, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
+        kids.append(part(f"{name}Post{i}", (x * (h - 0.03), h, z * (h - 0.03)), (0.1, s + 0.01, 0.1), "#5a3d22"))
+    return _holder(name, pos, yaw, (s, s, s), collider, (0, h, 0), kids)
+
+
+def shelf(name, pos, yaw=0, width=2.4, height=2.2, depth=0.5, collider=True):
+    """A steel shelf against a wall (its back along local +z), boards of wood,
+    a few boxes on them; pos is its foot's centre."""
+    kids = []
+    for i, x in enumerate((-width / 2 + 0.04, width / 2 - 0.04)):
+        for k, z in enumerate((-depth / 2 + 0.04, depth / 2 - 0.04)):
+            kids.append(part(f"{name}Leg{i}{k}", (x, height / 2, z), (0.06, height, 0.06), STEEL))
+    tones = ("#c9a36b", "#8a5a2b", "#6f7f8f", "#b5523b", "#d8c9a8")
+    for b, y in enumerate((0.25, 0.95, 1.65)):
+        kids.append(part(f"{name}Board{b}", (0, y, 0), (width, 0.05, depth), surface(WOOD, "#a07850", 1.0)))
+        for j in range(3):
+            w = 0.3 + 0.12 * ((b + j) % 3)
+            hgt = 0.25 + 0.1 * ((b * 2 + j) % 3)
+            x = -width / 2 + 0.35 + j * (width - 0.6) / 2.4 + 0.1 * b
+            kids.append(part(f"{name}Box{b}{j}", (x, y + 0.025 + hgt / 2, 0), (w, hgt, depth * 0.7),
+                             tones[(b * 3 + j) % len(tones)]))
+    return _holder(name, pos, yaw, (width, height, depth), collider, (0, height / 2, 0), kids)
+
+
+def table(name, pos, yaw=0, size=(1.8, 0.78, 0.9), collider=True):
+    w, h, d = size
+    kids = [part(name + "Top", (0, h - 0.03, 0), (w, 0.06, d), surface(WOOD, "#b88a5a", 1.0))]
+    for i, (x, z) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
+        kids.append(part(f"{name}Leg{i}", (x * (w / 2 - 0.08), (h - 0.06) / 2, z * (d / 2 - 0.08)),
+                         (0.07, h - 0.06, 0.07), STEEL))
+    return _holder(name, pos, yaw, size, collider, (0, h / 2, 0), kids)
+
+
+def pipe(name, a, b, thick=0.14, color="#6d7680"):
+    """A straight pipe between two points on one axis, with brackets every 3 m."""
+    centre = [(p + q) / 2 for p, q in zip(a, b)]
+    axis = max(range(3), key=lambda i: abs(b[i] - a[i]))
+    length = abs(b[axis] - a[axis])
+    size = [thick, thick, thick]
+    size[axis] = length
+    objs = [part(name, centre, size, surface("Metal", color, 2))]
+    for i in range(int(length // 3) + 1):
+        p = list(centre)
+        p[axis] = min(a[axis], b[axis]) + 0.3 + i * 3
+        bsize = [thick + 0.08] * 3
+        bsize[axis] = 0.06
+        objs.append(part(f"{name}Clamp{i}", p, bsize, STEEL))
+    return objs
+
+
+def sign(name, pos, size, board, text=None, text_color="#ffffff", yaw=0, char=0.4, light=None):
+    """A board on a wall or over a door, its face towards local -z (the
+    reader), with a glowing panel and optional text; `light` (a colour) adds
+    a little lamp in front of it."""
+    w, h, d = size
+    kids = [part(name + "Board", (0, 0, 0), (w, h, d), board),
+            part(name + "Face", (0, 0, -d / 2 - 0.005), (w - 0.12, h - 0.12, 0.01), glow(board_face(board)))]
+    if text:
+        kids.append({"name": name + "Text", "position": [0, 0, -d / 2 - 0.03], "components": [
+            {"type": "TextMesh", "fields": {"text": text, "fontSize": 64, "characterSize": char,
+                                            "anchor": "MiddleCenter", "alignment": "center",
+                                            "color": text_color, "richText": False}}]})
+    if light:
+        kids.append(point_light(name + "Glow", (0, 0, -d / 2 - 0.6), light, 1.2, 3.5))
+    return _holder(name, pos, yaw, size, False, children=kids)
+
+
+def board_face(board):
+    """The glowing panel of a sign: its board's colour, darker, so text reads."""
+    c = board if isinstance(board, str) and board.startswith("#") else "#2a3a4a"
+    r, g, b, _ = hex_rgba(c)
+    return "#%02x%02x%02x" % (r * 3 // 5, g * 3 // 5, b * 3 // 5)
+
+
+def ceiling(name, x0, x1, z0, z1, y, look, thick=0.3, beams=None):
+    """A ceiling slab whose underside is at y (no collider: nothing reaches
+    it), with wooden beams across x every `beams` metres."""
+    objs = [part(name, ((x0 + x1) / 2, y + thick / 2, (z0 + z1) / 2), (x1 - x0, thick, z1 - z0), look)]
+    if beams:
+        n = int((z1 - z0) // beams)
+        for i in range(1, n + 1):
+            z = z0 + i * (z1 - z0) / (n + 1)
+            objs.append(part(f"{name}Beam{i}", ((x0 + x1) / 2, y - 0.15, z), (x1 - x0, 0.3, 0.25),
+                             surface(WOOD, "#8a6440", 1.0)))
+    return objs
 
 
 def hex_rgba(h):
@@ -309,3 +461,292 @@ def polygon_sprite(path, pts, n=64):
         hits = sum(inside(x + dx / 4, y + dy / 4) for dx in range(4) for dy in range(4))
         return (255, 255, 255, hits * 255 // 16)
     write_png(path, n, n, pixel)
+
+
+# ---------------------------------------------------------------- static merging and baked occlusion
+
+CHUNK = 24.0        # metres a side of a merged mesh: small enough for frustum culling to drop most
+AO_RAYS = 16        # hemisphere rays a vertex
+AO_REACH = 1.6      # metres: occluders farther away do not darken
+AO_FLOOR = 0.3      # the darkest a fully closed corner gets
+
+
+def _rotation(deg):
+    """The engine's Euler order: Z, then X, then Y (R = Ry Rx Rz), angles in degrees."""
+    import numpy as np
+    x, y, z = (math.radians(a) for a in deg)
+    rx = np.array([[1, 0, 0], [0, math.cos(x), -math.sin(x)], [0, math.sin(x), math.cos(x)]])
+    ry = np.array([[math.cos(y), 0, math.sin(y)], [0, 1, 0], [-math.sin(y), 0, math.cos(y)]])
+    rz = np.array([[math.cos(z), -math.sin(z), 0], [math.sin(z), math.cos(z), 0], [0, 0, 1]])
+    return ry @ rx @ rz
+
+
+def _local_matrix(o):
+    import numpy as np
+    m = np.eye(4)
+    m[:3, :3] = _rotation(o.get("rotation", (0, 0, 0))) @ np.diag(o.get("scale", (1, 1, 1)))
+    m[:3, 3] = o.get("position", (0, 0, 0))
+    return m
+
+
+def _plain_holder(o):
+    """An object whose children may be merged: nothing on it moves, hides or
+    runs code (a collider at most), and nothing refers to it."""
+    return not ({"prefab", "id", "tag"} & set(o)) and o.get("active", True) and \
+        all(c["type"] == "BoxCollider" for c in o.get("components", []))
+
+
+def _static_box(o, keep):
+    """A leaf showing one opaque box and nothing else."""
+    comps = o.get("components", [])
+    if len(comps) != 1 or comps[0]["type"] != "MeshRenderer" or o.get("children") or o["name"] in keep:
+        return None
+    if {"prefab", "id", "tag"} & set(o) or not o.get("active", True):
+        return None
+    f = comps[0].get("fields", {})
+    mats = f.get("materials", [])
+    if f.get("mesh") != "box" or len(mats) != 1 or set(f) - {"mesh", "materials"}:
+        return None
+    if isinstance(mats[0], dict) and mats[0].get("transparent"):
+        return None
+    return mats[0]
+
+
+def _collect_static(objs, keep, parent, holder, found):
+    """Takes the static boxes out of the tree (their holders, colliders and
+    names stay) and lists (world matrix, material) of each."""
+    import numpy as np
+    kept = []
+    for o in objs:
+        world = parent @ _local_matrix(o)
+        mat = _static_box(o, keep) if holder else None
+        if mat is not None:
+            found.append((world, mat))
+            continue
+        if o.get("children"):
+            o["children"] = _collect_static(o["children"], keep, world, holder and _plain_holder(o), found)
+            if not o["children"]:
+                del o["children"]
+        kept.append(o)
+    return kept
+
+
+# A box face: outward normal n and screen-up v (as the engine's box mesh lays them).
+_FACES = [((0, 0, 1), (0, 1, 0)), ((0, 0, -1), (0, 1, 0)), ((1, 0, 0), (0, 1, 0)), ((-1, 0, 0), (0, 1, 0)),
+          ((0, 1, 0), (0, 0, 1)), ((0, -1, 0), (0, 0, 1))]
+
+
+def _face_grid(world, n, v, cell, max_cells):
+    """A box face as a grid of quads about `cell` metres: world positions,
+    the box mesh's own uvs, and the triangles (engine winding)."""
+    import numpy as np
+    n, v = np.array(n, float), np.array(v, float)
+    u = np.cross(n, v)
+    lin = world[:3, :3]
+    su, sv = np.linalg.norm(lin @ u), np.linalg.norm(lin @ v)
+    cu = int(min(max_cells, max(1, math.ceil(su / cell - 1e-6))))
+    cv = int(min(max_cells, max(1, math.ceil(sv / cell - 1e-6))))
+    s = np.linspace(-1, 1, cu + 1)
+    t = np.linspace(1, -1, cv + 1)
+    ss, tt = np.meshgrid(s, t)                       # rows from the top of the face down
+    local = 0.5 * (n[None, None] + ss[..., None] * u + tt[..., None] * v)
+    pos = local.reshape(-1, 3) @ lin.T + world[:3, 3]
+    uv = np.stack([(ss + 1) * 0.5, (1 - tt) * 0.5], -1).reshape(-1, 2)
+    normal = np.linalg.inv(lin).T @ n
+    normal /= np.linalg.norm(normal)
+    r, c = np.meshgrid(np.arange(cv), np.arange(cu), indexing="ij")
+    tl = (r * (cu + 1) + c).ravel()
+    tr, br, bl = tl + 1, tl + cu + 2, tl + cu + 1
+    # The box quad's order: top-left, top-right, bottom-right, bottom-left.
+    quads = np.stack([tl, tr, br, bl], -1)
+    if np.linalg.det(lin) < 0:
+        quads = quads[:, ::-1]
+    return pos, uv, normal, quads
+
+
+def _hemisphere(k):
+    """k cosine-weighted directions about +z, the same every run."""
+    import numpy as np
+    i = np.arange(k) + 0.5
+    r = np.sqrt(i / k)
+    a = i * math.pi * (3 - math.sqrt(5))
+    return np.stack([r * np.cos(a), r * np.sin(a), np.sqrt(1 - r * r)], -1)
+
+
+def _inside_any(points, inverses, margin=1e-3):
+    import numpy as np
+    hit = np.zeros(len(points), bool)
+    for inv in inverses:
+        q = points @ inv[:3, :3].T + inv[:3, 3]
+        hit |= np.all(np.abs(q) < 0.5 - margin, axis=1)
+    return hit
+
+
+def _occlusion(pos, normals, boxes):
+    """Ambient occlusion per vertex: the share of a cosine-weighted hemisphere
+    that the scene's boxes close within reach, nearer hits counting more.
+    Vertices buried in another box (under a wall) take a corner's darkness so
+    the floor shades towards the wall's foot."""
+    import numpy as np
+    dirs0 = _hemisphere(AO_RAYS)
+    helper = np.where(np.abs(normals[:, 1:2]) < 0.9, [[0, 1, 0]], [[1, 0, 0]])
+    tx = np.cross(helper, normals)
+    tx /= np.linalg.norm(tx, axis=1, keepdims=True)
+    ty = np.cross(normals, tx)
+    dirs = dirs0[None, :, 0:1] * tx[:, None] + dirs0[None, :, 1:2] * ty[:, None] + dirs0[None, :, 2:3] * normals[:, None]
+    origin = pos + normals * 0.02
+    nearest = np.full((len(pos), AO_RAYS), np.inf)
+    lo_all, hi_all = origin.min(0), origin.max(0)
+    inverses = []
+    for world in boxes:
+        inv = np.linalg.inv(world)
+        inverses.append(inv)
+        corners = np.array([[x, y, z, 1] for x in (-.5, .5) for y in (-.5, .5) for z in (-.5, .5)]) @ world.T
+        lo, hi = corners[:, :3].min(0) - AO_REACH, corners[:, :3].max(0) + AO_REACH
+        if np.any(hi < lo_all) or np.any(lo > hi_all):
+            continue
+        near = np.nonzero(np.all((origin > lo) & (origin < hi), axis=1))[0]
+        if not len(near):
+            continue
+        o = origin[near] @ inv[:3, :3].T + inv[:3, 3]
+        d = dirs[near] @ inv[:3, :3].T
+        with np.errstate(divide="ignore", invalid="ignore"):
+            rd = 1.0 / d
+            t0 = (-0.5 - o[:, None]) * rd
+            t1 = (0.5 - o[:, None]) * rd
+        t0 = np.where(np.isnan(t0), -np.inf, t0)
+        t1 = np.where(np.isnan(t1), np.inf, t1)
+        tmin = np.minimum(t0, t1).max(-1)
+        tmax = np.maximum(t0, t1).min(-1)
+        hit = (tmax >= np.maximum(tmin, 0)) & (tmin < AO_REACH)
+        t = np.where(hit, np.maximum(tmin, 0), np.inf)
+        nearest[near] = np.minimum(nearest[near], t)
+    closed = np.where(np.isfinite(nearest), 1 - nearest / AO_REACH, 0).mean(1)
+    ao = 1 - (1 - AO_FLOOR) * np.clip(closed * 2.2, 0, 1)
+    buried = _inside_any(origin, inverses)
+    ao[buried] = AO_FLOOR + 0.25
+    return np.round(ao * 255) / 255, buried
+
+
+class _Chunk:
+    def __init__(self):
+        self.pos, self.nrm, self.uv, self.ao, self.tint, self.tris = [], [], [], [], [], []
+        self.count = 0
+
+    def add(self, pos, nrm, uv, ao, tint, quads):
+        import numpy as np
+        used, local = np.unique(quads, return_inverse=True)
+        local = local.reshape(quads.shape) + self.count
+        self.pos.append(pos[used])
+        self.nrm.append(np.repeat(nrm[None], len(used), 0))
+        self.uv.append(uv[used])
+        self.ao.append(ao[used])
+        self.tint.append(np.repeat(np.array(tint, np.uint8)[None], len(used), 0))
+        self.tris.append(local[:, [0, 1, 2, 0, 2, 3]].reshape(-1, 3))
+        self.count += len(used)
+
+
+def _write_level_model(path, chunks):
+    """One glTF mesh a chunk: glTF's axes (x mirrored, winding reversed); COLOR_0
+    holds each box's tint (rgb) and the baked occlusion (alpha)."""
+    import base64
+    import numpy as np
+    data = bytearray()
+    doc = {"asset": {"version": "2.0", "generator": "bluehunt tools/scenekit.py"}, "buffers": [],
+           "bufferViews": [], "accessors": [], "meshes": [], "nodes": [], "scenes": [{"nodes": []}], "scene": 0}
+
+    def accessor(arr, ctype, gltf_type, normalized=False, minmax=False):
+        while len(data) % 4:
+            data.append(0)
+        raw = np.ascontiguousarray(arr).tobytes()
+        doc["bufferViews"].append({"buffer": 0, "byteOffset": len(data), "byteLength": len(raw)})
+        data.extend(raw)
+        acc = {"bufferView": len(doc["bufferViews"]) - 1, "componentType": ctype, "count": len(arr), "type": gltf_type}
+        if normalized:
+            acc["normalized"] = True
+        if minmax:
+            acc["min"] = [round(float(x), 4) for x in arr.min(0)]
+            acc["max"] = [round(float(x), 4) for x in arr.max(0)]
+        doc["accessors"].append(acc)
+        return len(doc["accessors"]) - 1
+
+    for name, ch in chunks:
+        mirror = np.array([-1, 1, 1], np.float32)
+        pos = (np.concatenate(ch.pos) * mirror).astype(np.float32)
+        nrm = (np.concatenate(ch.nrm) * mirror).astype(np.float32)
+        uv = np.concatenate(ch.uv).astype(np.float32)
+        ao = (np.concatenate(ch.ao) * 255).round().astype(np.uint8)
+        color = np.concatenate([np.concatenate(ch.tint), ao[:, None]], 1)
+        tris = np.concatenate(ch.tris)[:, [0, 2, 1]]
+        itype = (np.uint16, 5123) if ch.count < 65536 else (np.uint32, 5125)
+        attrs = {"POSITION": accessor(pos, 5126, "VEC3", minmax=True), "NORMAL": accessor(nrm, 5126, "VEC3"),
+                 "TEXCOORD_0": accessor(uv, 5126, "VEC2"), "COLOR_0": accessor(color, 5121, "VEC4", normalized=True)}
+        idx = accessor(tris.astype(itype[0]).ravel(), itype[1], "SCALAR")
+        doc["meshes"].append({"name": name, "primitives": [{"attributes": attrs, "indices": idx}]})
+        doc["nodes"].append({"name": name, "mesh": len(doc["meshes"]) - 1})
+        doc["scenes"][0]["nodes"].append(len(doc["nodes"]) - 1)
+    doc["buffers"].append({"byteLength": len(data),
+                           "uri": "data:application/octet-stream;base64," + base64.b64encode(bytes(data)).decode()})
+    write_json(path + ".gltf", doc, compact=True)
+
+
+def _split_tint(mat):
+    """A material as (the merged meshes' material, the colour the vertices
+    carry): boxes that differ only in colour share one mesh and one draw."""
+    if not isinstance(mat, dict):
+        return json.dumps(mat), (255, 255, 255)
+    rest = {k: v for k, v in mat.items() if k != "color"}
+    return json.dumps(rest, sort_keys=True), hex_rgba(mat.get("color", "#ffffff"))[:3]
+
+
+def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, origin=None):
+    """Static level boxes (no behaviour, nothing referring to them, not named
+    in `keep`) become a few meshes, one a chunk of the floor plan and a
+    material, written to Models/Level/<scene>.gltf with baked ambient
+    occlusion; their holders (colliders, names, positions) stay, so physics
+    and navigation see the same level. Faces are cut into cells of about
+    `cell` metres so floors shade along walls; chunks are `chunk` metres a
+    side from `origin` (x, z; by default one chunk is centred on 0, 0).
+    Boxes differing only in colour share a mesh: the colour goes into the
+    vertices. Returns the new object list."""
+    import numpy as np
+    found = []
+    objs = _collect_static(objs, set(keep), np.eye(4), True, found)
+    if not found:
+        return objs
+    boxes = [w for w, _ in found]
+    keys, faces = [], []
+    for world, mat in found:
+        key, tint = _split_tint(mat)
+        if key not in keys:
+            keys.append(key)
+        for n, v in _FACES:
+            faces.append((keys.index(key), tint) + _face_grid(world, n, v, cell, max_cells))
+    counts = [len(f[2]) for f in faces]
+    pos = np.concatenate([f[2] for f in faces])
+    nrm = np.concatenate([np.repeat(f[4][None], c, 0) for f, c in zip(faces, counts)])
+    ao, buried = _occlusion(pos, nrm, boxes)
+    inverses = [np.linalg.inv(b) for b in boxes]
+    chunks = {}
+    start = 0
+    for (mi, tint, fpos, uv, normal, quads), c in zip(faces, counts):
+        fao, fburied = ao[start:start + c], buried[start:start + c]
+        start += c
+        centre = fpos[quads].mean(1)
+        # A face wholly inside other boxes (a wall's foot in the floor) is never seen.
+        if fburied.all() and _inside_any(centre + normal * 0.02, inverses).all():
+            continue
+        grid0 = np.array(origin if origin is not None else (-chunk / 2, -chunk / 2))
+        cells = np.floor((centre[:, [0, 2]] - grid0) / chunk).astype(int)
+        for cx, cz in sorted(set(map(tuple, cells))):
+            sel = (cells[:, 0] == cx) & (cells[:, 1] == cz)
+            chunks.setdefault((mi, cx, cz), _Chunk()).add(fpos, normal, uv, fao, tint, quads[sel])
+    names, level = [], []
+    for (mi, cx, cz) in sorted(chunks):
+        name = f"Static {len(names)}"
+        names.append((name, chunks[(mi, cx, cz)]))
+        level.append({"name": name, "components": [{"type": "MeshRenderer", "fields": {
+            "model": f"Models/Level/{scene}", "meshIndex": len(names) - 1,
+            "materials": [json.loads(keys[mi])]}}]})
+    _write_level_model(f"Models/Level/{scene}", names)
+    return objs + [{"name": "StaticLevel", "children": level}]

@@ -16,7 +16,10 @@ struct Vertex {
   vec2 uv;
   glm::u16vec4 joints;
   vec4 weights;
+  glm::u8vec4 color;
 };
+
+glm::u8vec4 ColorBytes(vec4 c) { return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshData& m) {
@@ -28,6 +31,7 @@ GpuMesh::GpuMesh(const MeshData& m) {
     verts[i].uv = i < m.uvs.size() ? m.uvs[i] : vec2(0);
     verts[i].joints = skinned_ ? m.joints[i] : glm::u16vec4(0);
     verts[i].weights = skinned_ ? m.weights[i] : vec4(1, 0, 0, 0);
+    verts[i].color = ColorBytes(i < m.colors.size() ? m.colors[i] : vec4(1));
   }
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -49,6 +53,8 @@ GpuMesh::GpuMesh(const MeshData& m) {
   glVertexAttribIPointer(3, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(Vertex, joints)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, weights)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
   glBindVertexArray(0);
   indexCount_ = uint32_t(m.indices.size());
 }

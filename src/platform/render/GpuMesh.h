@@ -5,8 +5,9 @@
 
 namespace bh {
 
-// One MeshData in GL buffers: a vertex array with position, normal, uv and,
-// when skinned, joints and weights; drawn one submesh at a time.
+// One MeshData in GL buffers: a vertex array with position, normal, uv,
+// colour (white when the mesh has none) and, when skinned, joints and
+// weights; drawn one submesh at a time.
 class GpuMesh {
  public:
   explicit GpuMesh(const MeshData& m);

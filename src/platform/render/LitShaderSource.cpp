@@ -14,6 +14,9 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in uvec4 aJoints;
 layout(location = 4) in vec4 aWeights;
+// Per-vertex tint (rgb, times the material colour) and baked occlusion (a);
+// white when the mesh has none.
+layout(location = 5) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProj;
@@ -25,6 +28,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
 out vec3 vWorld;
+out vec4 vTint;
 #ifdef SHADOWS
 // An orthographic map: its coordinates interpolate exactly, so they are made here.
 uniform mat4 uShadowMatrix;
@@ -46,6 +50,7 @@ void main() {
   vUv = aUv;
   vDepth = view.z;
   vWorld = world.xyz;
+  vTint = aColor;
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.w, 1.0)).xyz * 0.5 + 0.5;
 #endif
@@ -68,6 +73,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in float vDepth;
 in vec3 vWorld;
+in vec4 vTint;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform float uWorldUv;
@@ -178,7 +184,7 @@ vec2 surfaceUv(vec3 n) {
 void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
-  vec4 base = uColor * texture(uTex, uv);
+  vec4 base = uColor * vec4(vTint.rgb, 1.0) * texture(uTex, uv);
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
 #ifdef HAS_NORMAL_MAP
@@ -194,10 +200,14 @@ void main() {
 #else
   vec3 sun = uLightColor * ndl;
 #endif
-  vec3 light = uAmbient * sky + sun;
+  // Baked occlusion darkens the ambient fully, direct light only in part:
+  // corners read, but a lamp or the sun still lights them.
+  vec3 direct = sun;
 #if LIGHT_COUNT > 0
-  light += localLights(n);
+  direct += localLights(n);
 #endif
+  float ao = vTint.a;
+  vec3 light = uAmbient * sky * ao + direct * mix(1.0, ao, 0.5);
   c *= light;
 #if defined(LINEAR) && defined(GLOSSY)
 #ifdef HAS_ROUGH_MAP

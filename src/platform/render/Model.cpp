@@ -196,6 +196,23 @@ std::vector<glm::u16vec4> ReadJoints(const tinygltf::Model& g, int index) {
   return out;
 }
 
+// COLOR_0: RGB or RGBA, float or normalized integers; RGB reads opaque.
+std::vector<vec4> ReadColors(const tinygltf::Model& g, int index) {
+  int comps = 0;
+  std::vector<float> flat = ReadFlat(g, index, comps);
+  std::vector<vec4> out;
+  if (comps == 0) return out;
+  if (comps != 3 && comps != 4) throw std::runtime_error("COLOR_0 must have three or four components");
+  out.resize(flat.size() / std::size_t(comps), vec4(1));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (int c = 0; c < comps; ++c) {
+      const float v = flat[i * std::size_t(comps) + std::size_t(c)];
+      if (!(v >= 0 && v <= 1)) throw std::runtime_error("COLOR_0 values must lie in 0..1");
+      out[i][c] = v;
+    }
+  return out;
+}
+
 void AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, MeshData& m) {
   if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) throw std::runtime_error("only triangle meshes are supported");
   auto attr = [&](const char* name) {
@@ -208,12 +225,17 @@ void AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
   auto uv = ReadFloats<2>(g, attr("TEXCOORD_0"));
   auto joints = ReadJoints(g, attr("JOINTS_0"));
   auto weights = ReadFloats<4>(g, attr("WEIGHTS_0"));
+  auto colors = ReadColors(g, attr("COLOR_0"));
   const auto base = uint32_t(m.positions.size());
   const bool skinned = !m.joints.empty() || (base == 0 && !joints.empty());
+  // Colours are kept once any primitive has them; the others read white.
+  const bool tinted = !m.colors.empty() || !colors.empty();
+  if (tinted) m.colors.resize(base, vec4(1));
   for (std::size_t i = 0; i < pos.size(); ++i) {
     m.positions.push_back(MirrorVec(pos[i]));
     m.normals.push_back(i < nrm.size() ? MirrorVec(nrm[i]) : vec3(0, 1, 0));
     m.uvs.push_back(i < uv.size() ? uv[i] : vec2(0));
+    if (tinted) m.colors.push_back(i < colors.size() ? colors[i] : vec4(1));
     if (skinned) {
       m.joints.push_back(i < joints.size() ? joints[i] : glm::u16vec4(0));
       m.weights.push_back(i < weights.size() ? weights[i] : vec4(1, 0, 0, 0));

@@ -2,6 +2,7 @@
 // sRGB output, mipmaps, the low quality and culling, read back from a texture.
 #include "RenderFixture.h"
 
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderQuality.h"
 
 namespace bh::test {
@@ -104,6 +105,43 @@ TEST_F(LookTest, SpotLightLightsOnlyInsideItsCone) {
   auto img = Frame(cam);
   EXPECT_GT(RedAt(cam, vec3(0, 0, 0), img), 60);
   EXPECT_EQ(RedAt(cam, vec3(2, 0, 0), img), 0);  // 45 degrees off its axis
+}
+
+// Two floor slabs side by side, the west one with occlusion baked at 0.4 in
+// its vertex alpha: the ambient light on it drops to 0.4, the sun's only in
+// part. Its vertex rgb tints it like the material colour does.
+TEST_F(LookTest, VertexColourTintsAndBakedOcclusionDarkensAmbientFullyAndDirectLightInPart) {
+  Camera* cam = FloorScene();
+  auto baked = std::make_shared<MeshData>(Primitives::Box(vec3(3, 0.2f, 6)));
+  baked->colors.assign(baked->positions.size(), vec4(1, 1, 1, 0.4f));
+  MeshRenderer* west = MakeLit("box", vec3(-1.5f, 0.01f, 0), vec4(1));
+  west->SetMesh(baked);
+  MakeLit("box", vec3(1.5f, 0.01f, 0), vec4(1), vec3(3, 0.2f, 6));
+  auto ratio = [&](int channel) {
+    auto img = Frame(cam);
+    auto at = [&](vec3 p) {
+      vec3 s = cam->WorldToScreenPoint(p);
+      return float(Channel(img->PixelAt(int(s.x), img->height - 1 - int(s.y)), channel));
+    };
+    const float dark = at(vec3(-1.5f, 0.1f, 0)), bright = at(vec3(1.5f, 0.1f, 0));
+    EXPECT_GT(bright, 40);
+    return dark / bright;
+  };
+  render->settings().ambient = vec4(0.5f, 0.5f, 0.5f, 1);
+  const float ambientOnly = ratio(0);
+  EXPECT_LT(ambientOnly, 0.72f);  // 0.4 linear is about 0.63 on screen
+
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  MakeLight(Light::Type::Directional, vec3(0, 10, 0), vec3(90, 0, 0), 0.6f);
+  const float sunOnly = ratio(0);
+  EXPECT_GT(sunOnly, ambientOnly + 0.1f);
+  EXPECT_LT(sunOnly, 0.97f);
+
+  // A green tint without occlusion: red and blue go, green stays as on the plain slab.
+  baked->colors.assign(baked->positions.size(), vec4(0, 1, 0, 1));
+  west->SetMesh(std::make_shared<MeshData>(*baked));
+  EXPECT_LT(ratio(0), 0.05f);
+  EXPECT_NEAR(ratio(1), 1.0f, 0.03f);
 }
 
 struct OutputCase {

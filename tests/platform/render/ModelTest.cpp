@@ -16,6 +16,16 @@ TEST(ModelLoad, TheTestTriangleLoads) {
   EXPECT_EQ(m->nodes[1].parent, 0);
 }
 
+// COLOR_0 gives each vertex its tint; a mesh without it has no colours (drawn white).
+TEST(ModelLoad, VertexColoursAreReadWhenPresent) {
+  EXPECT_TRUE(Model::LoadText(TriangleGltf())->meshes[0].colors.empty());
+  auto m = Model::LoadText(TriangleGltf([](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = 3; },
+                                        {2, 0, 0.25f}));
+  ASSERT_EQ(m->meshes[0].colors.size(), 3u);
+  EXPECT_EQ(m->meshes[0].colors[0], vec4(0.25f, 0, 0, 0));
+  EXPECT_EQ(m->meshes[0].colors[1], vec4(0));
+}
+
 // Hostile models: each is refused with a reason, never read past a buffer or looped on.
 TEST(ModelLoad, HostileModelsAreRefused) {
   auto jointsAt = [](int accessor) {
@@ -55,6 +65,10 @@ TEST(ModelLoad, HostileModelsAreRefused) {
       {"mesh out of range", [](json& d) { d["nodes"][1]["mesh"] = 4; }, {}, "names no mesh"},
       {"skin joint out of range", [](json& d) { d["skins"] = {{{"joints", {0, 12}}}}; }, {}, "skin joint names no node"},
       {"skin out of range", [](json& d) { d["nodes"][0]["skin"] = 3; }, {}, "names no skin"},
+      {"colour out of range", [](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = 3; },
+       {2, 0, 2.0f}, "COLOR_0 values must lie in 0..1"},
+      {"colour scalar", [](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = 1; }, {},
+       "three or four components"},
       // buffers come embedded: a model never reads a file beside it (or anywhere else)
       {"outside file", [](json& d) { d["buffers"][0]["uri"] = "../../../etc/passwd"; }, {}, "etc/passwd"},
   };
