@@ -14,10 +14,14 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in uvec4 aJoints;
 layout(location = 4) in vec4 aWeights;
-uniform mat4 uModel;
+// Per object (one instance of an instanced draw): object-to-world and colour.
+layout(location = 8) in vec4 iModel0;
+layout(location = 9) in vec4 iModel1;
+layout(location = 10) in vec4 iModel2;
+layout(location = 11) in vec4 iModel3;
+layout(location = 12) in vec4 iColor;
 uniform mat4 uView;
 uniform mat4 uProj;
-uniform mat3 uNormalMatrix;
 #ifdef SKINNED
 uniform mat4 uJoints[MAX_JOINTS];
 #endif
@@ -25,13 +29,21 @@ out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
 out vec3 vWorld;
+flat out vec4 vColor;
 #ifdef SHADOWS
 // An orthographic map: its coordinates interpolate exactly, so they are made here.
 uniform mat4 uShadowMatrix;
 uniform vec4 uShadow;  // strength, texel size, depth bias, normal offset
 out vec3 vShadow;
 #endif
+// The inverse transpose up to a positive factor (its cofactors): normals are
+// normalised per pixel anyway, and this needs no inverse.
+mat3 normalMatrix(mat3 m) {
+  mat3 c = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  return dot(m[0], c[0]) < 0.0 ? -c : c;
+}
 void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 p = vec4(aPosition, 1.0);
   vec3 n = aNormal;
 #ifdef SKINNED
@@ -40,10 +52,11 @@ void main() {
   p = skin * p;
   n = mat3(skin) * n;
 #endif
-  vec4 world = uModel * p;
+  vec4 world = model * p;
   vec4 view = uView * world;
-  vNormal = uNormalMatrix * n;
+  vNormal = normalMatrix(mat3(model)) * n;
   vUv = aUv;
+  vColor = iColor;
   vDepth = view.z;
   vWorld = world.xyz;
 #ifdef SHADOWS
@@ -68,7 +81,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in float vDepth;
 in vec3 vWorld;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTex;
 uniform float uWorldUv;
 uniform vec3 uEmission;
@@ -178,7 +191,7 @@ vec2 surfaceUv(vec3 n) {
 void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
-  vec4 base = uColor * texture(uTex, uv);
+  vec4 base = vColor * texture(uTex, uv);
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
 #ifdef HAS_NORMAL_MAP
