@@ -2,8 +2,13 @@
 // llvmpipe) at 1280x720 and 2400x1080 with the default and the "low" quality:
 // the player's view from the start while the monster walks its rounds.
 //   ./bench/gameview/bench_game_render
-// Counters: fps, draws (camera draw calls a frame), shadow_draws, culled.
+// Counters: fps, cpu_ms (CPU time of every thread a frame: llvmpipe draws on
+// many, and this varies less with the machine's load than fps), draws (camera
+// draw calls a frame), shadow_draws, culled.
 // BENCH_RENDER_SET="render_shadows=true" changes single quality settings.
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -19,6 +24,12 @@
 namespace {
 
 const char* kQuality[] = {"default", "low"};
+
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e6 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec)) / 1e3;
+}
 
 std::unique_ptr<bh::Engine> GameEngine(int w, int h, const char* quality) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -48,10 +59,12 @@ void BM_GameFrame(benchmark::State& state) {
   }
   state.SetLabel(quality);
   for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60);  // shaders, uploads
+  const double cpu0 = ProcessCpuMs();
   for (auto _ : state) {
     engine->Step(1.0f / 60);
     StaticS::_Lifes = 3;  // a catch must not end the run
   }
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpu0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
   const auto st = engine->GetSystem<bh::RenderSystem>()->lastStats();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = st.drawCalls;

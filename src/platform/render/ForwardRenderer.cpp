@@ -65,27 +65,39 @@ ForwardRenderer::~ForwardRenderer() {
 bool ForwardRenderer::Init(const RenderQuality& q) {
   quality_ = q;
   variants_.clear();
-  // The plainest surface must build, or nothing can be drawn.
-  if (!ProgramFor(LitVariant{}) || !ProgramFor(LitVariant{true})) return false;
-  const char* vs = LitShaderSource::Vertex();
-  LitVariant skinned;
-  skinned.skinned = true;
-  if (q.shadows && !(depthRigid_.Build("depth", LitShaderSource::Defines(q, {}, kMaxJoints), vs,
-                                       LitShaderSource::DepthFragment()) &&
-                     depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(q, skinned, kMaxJoints), vs,
-                                         LitShaderSource::DepthFragment()))) {
-    Log::Error("Shadows are off: the depth shaders did not build");
-    quality_.shadows = false;
-  }
-  if (q.sky && !sky_.Build("sky", "", LitShaderSource::SkyVertex(), LitShaderSource::SkyFragment())) {
-    Log::Error("The sky is off: its shader did not build");
-    quality_.sky = false;
-  }
-  if (quality_.sky && !skyVao_) glGenVertexArrays(1, &skyVao_);
+  // The plainest surface must build, or nothing can be drawn. The rest is
+  // built when first drawn: every program the driver compiles stays in memory.
+  if (!ProgramFor(LitVariant{})) return false;
   MakeSamplers();
   // Made now: making one binds it, which must not happen mid-material.
   WhiteTexture();
   FlatNormalTexture();
+  return true;
+}
+
+bool ForwardRenderer::EnsureDepthShaders() {
+  if (depthRigid_.valid() && depthSkinned_.valid()) return true;
+  const char* vs = LitShaderSource::Vertex();
+  LitVariant skinned;
+  skinned.skinned = true;
+  if (depthRigid_.Build("depth", LitShaderSource::Defines(quality_, {}, kMaxJoints), vs,
+                        LitShaderSource::DepthFragment()) &&
+      depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(quality_, skinned, kMaxJoints), vs,
+                          LitShaderSource::DepthFragment()))
+    return true;
+  Log::Error("Shadows are off: the depth shaders did not build");
+  quality_.shadows = false;
+  return false;
+}
+
+bool ForwardRenderer::EnsureSky() {
+  if (sky_.valid()) return true;
+  if (!sky_.Build("sky", "", LitShaderSource::SkyVertex(), LitShaderSource::SkyFragment())) {
+    Log::Error("The sky is off: its shader did not build");
+    quality_.sky = false;
+    return false;
+  }
+  if (!skyVao_) glGenVertexArrays(1, &skyVao_);
   return true;
 }
 
@@ -375,6 +387,7 @@ void ForwardRenderer::Draw(const DrawItem& item, std::size_t instance, int count
 bool ForwardRenderer::ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s) {
   if (!quality_.shadows || !s.shadows || !lights.sun || lights.sun->intensity <= 0 || s.shadowStrength <= 0)
     return false;
+  if (!EnsureDepthShaders()) return false;
   if (!shadow_.Ensure(quality_.shadowMapSize)) {
     quality_.shadows = false;
     return false;
@@ -500,7 +513,7 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   instances_.Upload();
   DrawState st;
   DrawList(opaque_, 0, st);
-  if (quality_.sky && settings.sky && cam.clearFlags == Camera::Clear::Color) {
+  if (quality_.sky && settings.sky && cam.clearFlags == Camera::Clear::Color && EnsureSky()) {
     DrawSky(view, proj, camPos, settings);
     st = DrawState{};
   }

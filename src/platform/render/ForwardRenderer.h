@@ -107,6 +107,8 @@ class ForwardRenderer {
   void Gather(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view);
   void Collect(const Frustum& view, const SceneLights& lights, bool shadowed);
   ShaderProgram* ProgramFor(const LitVariant& v);
+  bool EnsureDepthShaders();
+  bool EnsureSky();
   void PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const;
   bool ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s);
   void DrawShadowCasters(const Frustum& lightView);
