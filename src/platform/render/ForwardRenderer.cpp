@@ -239,6 +239,7 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
       v.normalMap = mat->normalMap && quality_.normalMaps;
       v.roughnessMap = mat->roughnessMap && quality_.linearLighting;
       v.worldUv = mat->worldUv > 0;
+      v.textured = mat->texture != nullptr;
       v.shadowed = shadowed;
       v.glossy = quality_.linearLighting && (mat->roughness < 0.7f || v.roughnessMap);
       v.lights = mat->unlit ? 0 : item.lightCount;

@@ -191,7 +191,11 @@ vec2 surfaceUv(vec3 n) {
 void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
+#ifdef HAS_TEXTURE
   vec4 base = vColor * texture(uTex, uv);
+#else
+  vec4 base = vColor;
+#endif
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
 #ifdef HAS_NORMAL_MAP
@@ -277,6 +281,7 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.normalMap && q.normalMaps) d += "#define HAS_NORMAL_MAP 1\n";
   if (v.roughnessMap && q.linearLighting) d += "#define HAS_ROUGH_MAP 1\n";
   if (v.worldUv) d += "#define WORLD_UV 1\n";
+  if (v.textured) d += "#define HAS_TEXTURE 1\n";
   if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
   d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;
