@@ -240,6 +240,8 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
       v.roughnessMap = mat->roughnessMap && quality_.linearLighting;
       v.worldUv = mat->worldUv > 0;
       v.textured = mat->texture != nullptr;
+      v.fog = pass_.settings && pass_.settings->fog;
+      v.skyFog = v.fog && quality_.sky && pass_.settings->sky;
       v.shadowed = shadowed;
       v.glossy = quality_.linearLighting && (mat->roughness < 0.7f || v.roughnessMap);
       v.lights = mat->unlit ? 0 : item.lightCount;
@@ -288,7 +290,6 @@ void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) 
   p.Set("uExposure", s.exposure);
   p.Set("uFog", vec3(s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f));
   p.Set("uFogColor", vec3(s.fogColor));
-  p.Set("uSkyOn", quality_.sky && s.sky ? 1 : 0);
   p.Set("uSkyTop", vec3(s.skyTop));
   p.Set("uSkyHorizon", vec3(s.skyHorizon));
   p.Set("uSkyBottom", vec3(s.skyBottom));
@@ -299,9 +300,11 @@ void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) 
 }
 
 void ForwardRenderer::BindTexture(int unit, Texture* t, bool smooth, unsigned fallback) {
+  // A first upload binds the texture: to this unit, not to the one active
+  // before (the shadow map's, which it would replace).
+  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   unsigned id = t ? t->GlId() : 0;
   if (id && quality_.mipmaps) t->EnsureMipmaps();
-  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, id ? id : fallback);
   // Render textures have no mipmaps: their own filter then.
   const bool mipped = id && t->hasMipmaps();

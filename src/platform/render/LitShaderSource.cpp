@@ -93,9 +93,6 @@ uniform vec3 uFogColor;
 uniform vec3 uCamPos;
 out vec4 fragColor;
 )" SKY_COLOR R"(
-#ifdef SKY
-uniform int uSkyOn;
-#endif
 
 #ifdef LINEAR
 uniform float uRoughness;
@@ -234,15 +231,16 @@ void main() {
   c = toDisplay(toneMap(c * uExposure));
 #endif
 #endif
-  if (uFog.z > 0.5) {
-    // Fog mixes on screen colours, so fog distances read the same in every quality.
-    float f = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
-    vec3 fogColor = uFogColor;
-#ifdef SKY
-    if (uSkyOn != 0) fogColor = skyColor(normalize(vWorld - uCamPos));
+#ifdef FOG
+  // Fog mixes on screen colours, so fog distances read the same in every quality.
+  float f = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+#ifdef SKY_FOG
+  vec3 fogColor = skyColor(normalize(vWorld - uCamPos));
+#else
+  vec3 fogColor = uFogColor;
 #endif
-    c = mix(fogColor, c, f);
-  }
+  c = mix(fogColor, c, f);
+#endif
   fragColor = vec4(c, base.a);
 }
 )";
@@ -282,6 +280,9 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.roughnessMap && q.linearLighting) d += "#define HAS_ROUGH_MAP 1\n";
   if (v.worldUv) d += "#define WORLD_UV 1\n";
   if (v.textured) d += "#define HAS_TEXTURE 1\n";
+  // Compiled in or out, not branched on: a software rasteriser runs both sides.
+  if (v.fog) d += "#define FOG 1\n";
+  if (v.fog && v.skyFog && q.sky) d += "#define SKY_FOG 1\n";
   if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
   d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;
