@@ -58,6 +58,8 @@ def scene():
             "clear_color": BACKGROUND,
             "ambient": [0.35, 0.35, 0.4],
             "fog": {"start": 10, "end": 60, "color": BACKGROUND},
+            # The definition's sun casts no shadows.
+            "shadows": {"enabled": False},
             "nav": {"agentRadius": 0.5, "agentHeight": 2, "agentClimb": 0.4, "agentSlope": 45, "cache": False},
         },
         "objects": objects,

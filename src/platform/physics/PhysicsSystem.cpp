@@ -88,8 +88,18 @@ BodySpec SpecFor(const Collider& c) {
 
 }  // namespace
 
+// Bullet's pools are 4096 contacts and pair algorithms by default (about 4 MB,
+// all touched when made); our levels hold a few hundred, and a full pool
+// falls back to ordinary allocation.
+static btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 struct PhysicsWorldParts {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

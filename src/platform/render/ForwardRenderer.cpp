@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <tuple>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,6 +27,30 @@ namespace {
 constexpr int kAlbedoUnit = 0, kNormalUnit = 1, kRoughUnit = 2, kShadowUnit = 3;
 
 bool IsTransparent(const Material& m) { return m.transparent || m.color.a < 0.999f; }
+
+std::uintptr_t Id(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// What binding a material sets besides its colour, which goes with each
+// instance: materials equal in this draw in one call.
+auto SurfaceKey(const Material& m) {
+  return std::make_tuple(Id(m.texture.get()), Id(m.normalMap.get()), Id(m.roughnessMap.get()), m.smooth, m.worldUv,
+                         m.roughness, m.emission.r, m.emission.g, m.emission.b);
+}
+
+bool SameSurface(const Material& a, const Material& b) { return &a == &b || SurfaceKey(a) == SurfaceKey(b); }
+
+SubMesh SubOf(const MeshData& mesh, std::size_t s) {
+  return mesh.submeshes.empty() ? SubMesh{0, uint32_t(mesh.indices.size())} : mesh.submeshes[s];
+}
+
+bool SameSub(const SubMesh& a, const SubMesh& b) {
+  return a.indexStart == b.indexStart && a.indexCount == b.indexCount;
+}
+
+// Strict order on light sets, so that equal ones sort next to each other.
+template <class A> bool LightsBefore(const A& a, const A& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), std::less<const void*>());
+}
 }  // namespace
 
 ForwardRenderer::~ForwardRenderer() {
@@ -38,27 +65,39 @@ ForwardRenderer::~ForwardRenderer() {
 bool ForwardRenderer::Init(const RenderQuality& q) {
   quality_ = q;
   variants_.clear();
-  // The plainest surface must build, or nothing can be drawn.
-  if (!ProgramFor(LitVariant{}) || !ProgramFor(LitVariant{true})) return false;
-  const char* vs = LitShaderSource::Vertex();
-  LitVariant skinned;
-  skinned.skinned = true;
-  if (q.shadows && !(depthRigid_.Build("depth", LitShaderSource::Defines(q, {}, kMaxJoints), vs,
-                                       LitShaderSource::DepthFragment()) &&
-                     depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(q, skinned, kMaxJoints), vs,
-                                         LitShaderSource::DepthFragment()))) {
-    Log::Error("Shadows are off: the depth shaders did not build");
-    quality_.shadows = false;
-  }
-  if (q.sky && !sky_.Build("sky", "", LitShaderSource::SkyVertex(), LitShaderSource::SkyFragment())) {
-    Log::Error("The sky is off: its shader did not build");
-    quality_.sky = false;
-  }
-  if (quality_.sky && !skyVao_) glGenVertexArrays(1, &skyVao_);
+  // The plainest surface must build, or nothing can be drawn. The rest is
+  // built when first drawn: every program the driver compiles stays in memory.
+  if (!ProgramFor(LitVariant{})) return false;
   MakeSamplers();
   // Made now: making one binds it, which must not happen mid-material.
   WhiteTexture();
   FlatNormalTexture();
+  return true;
+}
+
+bool ForwardRenderer::EnsureDepthShaders() {
+  if (depthRigid_.valid() && depthSkinned_.valid()) return true;
+  const char* vs = LitShaderSource::Vertex();
+  LitVariant skinned;
+  skinned.skinned = true;
+  if (depthRigid_.Build("depth", LitShaderSource::Defines(quality_, {}, kMaxJoints), vs,
+                        LitShaderSource::DepthFragment()) &&
+      depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(quality_, skinned, kMaxJoints), vs,
+                          LitShaderSource::DepthFragment()))
+    return true;
+  Log::Error("Shadows are off: the depth shaders did not build");
+  quality_.shadows = false;
+  return false;
+}
+
+bool ForwardRenderer::EnsureSky() {
+  if (sky_.valid()) return true;
+  if (!sky_.Build("sky", "", LitShaderSource::SkyVertex(), LitShaderSource::SkyFragment())) {
+    Log::Error("The sky is off: its shader did not build");
+    quality_.sky = false;
+    return false;
+  }
+  if (!skyVao_) glGenVertexArrays(1, &skyVao_);
   return true;
 }
 
@@ -150,7 +189,13 @@ void ForwardRenderer::Gather(Camera& cam, const std::vector<Renderer*>& renderer
     if (!((1u << unsigned(r->gameObject()->layer() & 31)) & unsigned(cam.cullingMask))) continue;
     auto mesh = r->sharedMesh();
     if (!mesh || mesh->indices.empty()) continue;
-    candidates_.push_back(Candidate{r, MeshFor(mesh), r->bounds(), (view * r->drawMatrix()[3]).z});
+    GpuMesh* gpu = MeshFor(mesh);
+    const Bounds bounds = r->bounds();
+    const glm::mat4 model = r->drawMatrix();
+    // Computed once here: the passes below only read them.
+    const std::vector<glm::mat4>* joints = gpu->skinned() ? &r->jointMatrices() : nullptr;
+    if (joints && joints->empty()) joints = nullptr;
+    candidates_.push_back(Candidate{r, gpu, bounds, model, (view * model[3]).z, joints});
   }
 }
 
@@ -180,20 +225,23 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
       continue;
     }
     const MeshData& mesh = *c.renderer->sharedMesh();
-    DrawItem item{c.renderer, c.mesh, {}, nullptr, c.depth};
+    DrawItem item{&c, {}, nullptr};
     if (quality_.lightsPerObject > 0) PickLights(c.bounds, lights, item);
     const std::size_t subs = std::max<std::size_t>(1, mesh.submeshes.size());
     for (std::size_t s = 0; s < subs; ++s) {
       auto mat = c.renderer->MaterialFor(s);
       if (!mat) continue;  // a missing material draws nothing
-      item.sub = mesh.submeshes.empty() ? SubMesh{0, uint32_t(mesh.indices.size())} : mesh.submeshes[s];
+      item.sub = SubOf(mesh, s);
       item.material = mat.get();
       LitVariant v;
-      v.skinned = c.mesh->skinned() && !c.renderer->jointMatrices().empty();
+      v.skinned = c.joints != nullptr;
       v.unlit = mat->unlit;
       v.normalMap = mat->normalMap && quality_.normalMaps;
       v.roughnessMap = mat->roughnessMap && quality_.linearLighting;
       v.worldUv = mat->worldUv > 0;
+      v.textured = mat->texture != nullptr;
+      v.fog = pass_.settings && pass_.settings->fog;
+      v.skyFog = v.fog && quality_.sky && pass_.settings->sky;
       v.shadowed = shadowed;
       v.glossy = quality_.linearLighting && (mat->roughness < 0.7f || v.roughnessMap);
       v.lights = mat->unlit ? 0 : item.lightCount;
@@ -201,16 +249,23 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
       if (item.program) (IsTransparent(*mat) ? transparent_ : opaque_).push_back(item);
     }
   }
-  // Shader, then material, then mesh keeps state changes few; front to back
-  // inside a material still saves shading hidden pixels.
+  // Shader, surface, mesh and lights keep state changes few and put what one
+  // instanced draw can take side by side; front to back inside such a run
+  // still saves shading hidden pixels.
   std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.program != b.program) return a.program < b.program;
-    if (a.material != b.material) return a.material < b.material;
-    return a.depth < b.depth;
+    if (a.program != b.program) return std::less<const void*>()(a.program, b.program);
+    const auto sa = SurfaceKey(*a.material), sb = SurfaceKey(*b.material);
+    if (sa != sb) return sa < sb;
+    if (a.source->mesh != b.source->mesh) return std::less<const void*>()(a.source->mesh, b.source->mesh);
+    if (a.sub.indexStart != b.sub.indexStart) return a.sub.indexStart < b.sub.indexStart;
+    if (a.lightCount != b.lightCount) return a.lightCount < b.lightCount;
+    if (a.lights != b.lights) return LightsBefore(a.lights, b.lights);
+    return a.source->depth < b.source->depth;
   });
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
-    return a.depth > b.depth;
+    const int oa = a.source->renderer->sortingOrder, ob = b.source->renderer->sortingOrder;
+    if (oa != ob) return oa < ob;
+    return a.source->depth > b.source->depth;
   });
 }
 
@@ -235,7 +290,6 @@ void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) 
   p.Set("uExposure", s.exposure);
   p.Set("uFog", vec3(s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f));
   p.Set("uFogColor", vec3(s.fogColor));
-  p.Set("uSkyOn", quality_.sky && s.sky ? 1 : 0);
   p.Set("uSkyTop", vec3(s.skyTop));
   p.Set("uSkyHorizon", vec3(s.skyHorizon));
   p.Set("uSkyBottom", vec3(s.skyBottom));
@@ -246,9 +300,11 @@ void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) 
 }
 
 void ForwardRenderer::BindTexture(int unit, Texture* t, bool smooth, unsigned fallback) {
+  // A first upload binds the texture: to this unit, not to the one active
+  // before (the shadow map's, which it would replace).
+  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   unsigned id = t ? t->GlId() : 0;
   if (id && quality_.mipmaps) t->EnsureMipmaps();
-  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, id ? id : fallback);
   // Render textures have no mipmaps: their own filter then.
   const bool mipped = id && t->hasMipmaps();
@@ -256,7 +312,6 @@ void ForwardRenderer::BindTexture(int unit, Texture* t, bool smooth, unsigned fa
 }
 
 void ForwardRenderer::BindMaterial(ShaderProgram& p, const Material& m) {
-  p.Set("uColor", m.color);
   p.Set("uWorldUv", m.worldUv);
   p.Set("uEmission", Linear(vec3(m.emission)));
   p.Set("uRoughness", m.roughness);
@@ -280,21 +335,41 @@ void ForwardRenderer::SetLights(ShaderProgram& p, const DrawItem& item) {
   p.SetArray("uLightSpot", spot.data(), item.lightCount);
 }
 
-void ForwardRenderer::Draw(const DrawItem& item, DrawState& st) {
-  const bool skinned = item.mesh->skinned() && !item.renderer->jointMatrices().empty();
+std::size_t ForwardRenderer::RunAt(const std::vector<DrawItem>& items, std::size_t first, bool surfaces) const {
+  const DrawItem& a = items[first];
+  if (!quality_.instancing || a.source->joints) return 1;
+  std::size_t end = first + 1;
+  for (; end < items.size(); ++end) {
+    const DrawItem& b = items[end];
+    if (b.program != a.program || b.source->mesh != a.source->mesh || !SameSub(b.sub, a.sub) || b.source->joints)
+      break;
+    if (surfaces && (b.lightCount != a.lightCount || b.lights != a.lights || !SameSurface(*a.material, *b.material)))
+      break;
+  }
+  return end - first;
+}
+
+void ForwardRenderer::AddInstances(const std::vector<DrawItem>& items) {
+  for (const DrawItem& d : items) instances_.Add(d.source->model, d.material ? d.material->color : vec4(1));
+}
+
+void ForwardRenderer::DrawList(const std::vector<DrawItem>& items, std::size_t instanceBase, DrawState& st) {
+  for (std::size_t i = 0; i < items.size();) {
+    const std::size_t n = RunAt(items, i, true);
+    Draw(items[i], instanceBase + i, int(n), st);
+    i += n;
+  }
+}
+
+// `count` instances of the item's mesh from instance `instance`, with its state.
+void ForwardRenderer::Draw(const DrawItem& item, std::size_t instance, int count, DrawState& st) {
   ShaderProgram& p = *item.program;
   if (st.program != &p) {
     p.Use();
     st = DrawState{&p};
   }
-  const glm::mat4 model = item.renderer->drawMatrix();
-  p.Set("uModel", model);
-  p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-  if (skinned) {
-    const auto& j = item.renderer->jointMatrices();
-    p.SetArray("uJoints", j.data(), std::min<int>(int(j.size()), kMaxJoints));
-  }
-  if (st.material != item.material) {
+  if (const auto* j = item.source->joints) p.SetArray("uJoints", j->data(), std::min<int>(int(j->size()), kMaxJoints));
+  if (!st.material || !SameSurface(*st.material, *item.material)) {
     BindMaterial(p, *item.material);
     st.material = item.material;
   }
@@ -303,17 +378,20 @@ void ForwardRenderer::Draw(const DrawItem& item, DrawState& st) {
     st.lights = item.lights;
     st.lightCount = item.lightCount;
   }
-  if (st.mesh != item.mesh) {
-    item.mesh->Bind();
-    st.mesh = item.mesh;
+  GpuMesh* mesh = item.source->mesh;
+  if (st.mesh != mesh) {
+    mesh->Bind();
+    st.mesh = mesh;
   }
-  item.mesh->Draw(item.sub);
+  instances_.BindFrom(instance);
+  mesh->Draw(item.sub, count);
   ++stats_.drawCalls;
 }
 
 bool ForwardRenderer::ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s) {
   if (!quality_.shadows || !s.shadows || !lights.sun || lights.sun->intensity <= 0 || s.shadowStrength <= 0)
     return false;
+  if (!EnsureDepthShaders()) return false;
   if (!shadow_.Ensure(quality_.shadowMapSize)) {
     quality_.shadows = false;
     return false;
@@ -340,27 +418,39 @@ void ForwardRenderer::DrawShadowCasters(const Frustum& lightView) {
     p->Set("uView", glm::mat4(1));
     p->Set("uProj", shadow_.viewProj());
   }
-  const ShaderProgram* current = nullptr;
+  casters_.clear();
   for (const Candidate& c : candidates_) {
     if (!lightView.Intersects(c.bounds)) continue;
     const MeshData& mesh = *c.renderer->sharedMesh();
-    const bool skinned = c.mesh->skinned() && !c.renderer->jointMatrices().empty();
-    ShaderProgram& p = skinned ? depthSkinned_ : depthRigid_;
-    if (current != &p) p.Use();
-    current = &p;
-    p.Set("uModel", c.renderer->drawMatrix());
-    if (skinned) {
-      const auto& j = c.renderer->jointMatrices();
-      p.SetArray("uJoints", j.data(), std::min<int>(int(j.size()), kMaxJoints));
-    }
-    c.mesh->Bind();
     const std::size_t subs = std::max<std::size_t>(1, mesh.submeshes.size());
     for (std::size_t s = 0; s < subs; ++s) {
       auto mat = c.renderer->MaterialFor(s);
       if (!mat || IsTransparent(*mat)) continue;
-      c.mesh->Draw(mesh.submeshes.empty() ? SubMesh{0, uint32_t(mesh.indices.size())} : mesh.submeshes[s]);
-      ++stats_.shadowDrawCalls;
+      casters_.push_back(DrawItem{&c, SubOf(mesh, s), mat.get(), {}, 0, c.joints ? &depthSkinned_ : &depthRigid_});
     }
+  }
+  // Depth only: the same mesh draws as one, whatever its material.
+  std::sort(casters_.begin(), casters_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.program != b.program) return std::less<const void*>()(a.program, b.program);
+    if (a.source->mesh != b.source->mesh) return std::less<const void*>()(a.source->mesh, b.source->mesh);
+    return a.sub.indexStart < b.sub.indexStart;
+  });
+  instances_.Clear();
+  AddInstances(casters_);
+  instances_.Upload();
+  const ShaderProgram* current = nullptr;
+  for (std::size_t i = 0; i < casters_.size();) {
+    const DrawItem& d = casters_[i];
+    const std::size_t n = RunAt(casters_, i, false);
+    if (current != d.program) d.program->Use();
+    current = d.program;
+    if (const auto* j = d.source->joints)
+      d.program->SetArray("uJoints", j->data(), std::min<int>(int(j->size()), kMaxJoints));
+    d.source->mesh->Bind();
+    instances_.BindFrom(i);
+    d.source->mesh->Draw(d.sub, int(n));
+    ++stats_.shadowDrawCalls;
+    i += n;
   }
 }
 
@@ -421,9 +511,13 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
+  instances_.Clear();
+  AddInstances(opaque_);
+  AddInstances(transparent_);
+  instances_.Upload();
   DrawState st;
-  for (const DrawItem& d : opaque_) Draw(d, st);
-  if (quality_.sky && settings.sky && cam.clearFlags == Camera::Clear::Color) {
+  DrawList(opaque_, 0, st);
+  if (quality_.sky && settings.sky && cam.clearFlags == Camera::Clear::Color && EnsureSky()) {
     DrawSky(view, proj, camPos, settings);
     st = DrawState{};
   }
@@ -431,7 +525,8 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& d : transparent_) Draw(d, st);
+    // One at a time: their order matters more than the calls.
+    for (std::size_t i = 0; i < transparent_.size(); ++i) Draw(transparent_[i], opaque_.size() + i, 1, st);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

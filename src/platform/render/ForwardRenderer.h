@@ -9,6 +9,7 @@
 #include "platform/core/MeshData.h"
 #include "platform/render/LitShaderSource.h"
 #include "platform/render/GpuMesh.h"
+#include "platform/render/InstanceBuffer.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ShaderProgram.h"
@@ -30,9 +31,10 @@ struct SceneLights {
 };
 
 // GL drawing of one camera's view: the sun's shadow map, then opaque meshes
-// grouped by shader and material (front to back within a material), the sky,
+// grouped by shader, surface and mesh (front to back within a group), the sky,
 // then transparent ones back to front. Objects outside the view are skipped.
-// Needs a current GL context.
+// A run of opaque rigid draws that differ only in matrix and colour is one
+// instanced draw call. Needs a current GL context.
 class ForwardRenderer {
  public:
   struct Stats {
@@ -68,14 +70,14 @@ class ForwardRenderer {
     Renderer* renderer;
     GpuMesh* mesh;
     Bounds bounds;
+    glm::mat4 model;
     float depth;
+    const std::vector<glm::mat4>* joints;  // null for rigid meshes
   };
   struct DrawItem {
-    Renderer* renderer;
-    GpuMesh* mesh;
+    const Candidate* source;
     SubMesh sub;
     Material* material;
-    float depth;
     std::array<const Light*, RenderQuality::kMaxLights> lights{};
     int lightCount = 0;
     ShaderProgram* program = nullptr;
@@ -105,10 +107,18 @@ class ForwardRenderer {
   void Gather(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view);
   void Collect(const Frustum& view, const SceneLights& lights, bool shadowed);
   ShaderProgram* ProgramFor(const LitVariant& v);
+  bool EnsureDepthShaders();
+  bool EnsureSky();
   void PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const;
   bool ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s);
   void DrawShadowCasters(const Frustum& lightView);
-  void Draw(const DrawItem& item, DrawState& st);
+  // How many items from `first` one draw call can take (1 without instancing).
+  std::size_t RunAt(const std::vector<DrawItem>& items, std::size_t first, bool surfaces) const;
+  // Instance data of `items` after those already in the buffer.
+  void AddInstances(const std::vector<DrawItem>& items);
+  // Draws `items` in runs; their instances start at `instanceBase`.
+  void DrawList(const std::vector<DrawItem>& items, std::size_t instanceBase, DrawState& st);
+  void Draw(const DrawItem& item, std::size_t instance, int count, DrawState& st);
   void DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3 camPos, const RenderSettings& s);
   void BindMaterial(ShaderProgram& p, const Material& m);
   void BindTexture(int unit, Texture* t, bool smooth, unsigned fallback);
@@ -130,7 +140,8 @@ class ForwardRenderer {
   ShadowMap shadow_;
   std::unordered_map<const MeshData*, MeshEntry> meshes_;
   std::vector<Candidate> candidates_;
-  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<DrawItem> opaque_, transparent_, casters_;
+  InstanceBuffer instances_;
   unsigned white_ = 0, flatNormal_ = 0;
   unsigned pixelSampler_ = 0, smoothSampler_ = 0;
   Stats stats_;

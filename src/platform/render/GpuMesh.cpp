@@ -68,12 +68,11 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::Bind() const { glBindVertexArray(vao_); }
 
-void GpuMesh::Draw(const SubMesh& s) const {
-  if (s.indexCount == 0 || s.indexStart + s.indexCount > indexCount_) return;
-  glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(std::size_t(s.indexStart) * sizeof(uint32_t)));
+void GpuMesh::Draw(const SubMesh& s, int instances) const {
+  if (s.indexCount == 0 || s.indexStart + s.indexCount > indexCount_ || instances < 1) return;
+  const void* first = reinterpret_cast<void*>(std::size_t(s.indexStart) * sizeof(uint32_t));
+  if (instances == 1) glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT, first);
+  else glDrawElementsInstanced(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT, first, instances);
 }
-
-void GpuMesh::DrawAll() const { Draw(SubMesh{0, indexCount_}); }
 
 }  // namespace bh

@@ -7,7 +7,8 @@ namespace bh {
 
 // One MeshData in GL buffers: a vertex array with position, normal, uv,
 // colour (white when the mesh has none) and, when skinned, joints and
-// weights; drawn one submesh at a time.
+// weights; drawn one submesh at a time, once or as `instances` copies
+// (per-instance data from an InstanceBuffer).
 class GpuMesh {
  public:
   explicit GpuMesh(const MeshData& m);
@@ -17,8 +18,7 @@ class GpuMesh {
 
   bool skinned() const { return skinned_; }
   void Bind() const;
-  void Draw(const SubMesh& s) const;
-  void DrawAll() const;
+  void Draw(const SubMesh& s, int instances = 1) const;
 
  private:
   unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;

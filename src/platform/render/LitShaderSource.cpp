@@ -17,10 +17,14 @@ layout(location = 4) in vec4 aWeights;
 // Per-vertex tint (rgb, times the material colour) and baked occlusion (a);
 // white when the mesh has none.
 layout(location = 5) in vec4 aColor;
-uniform mat4 uModel;
+// Per object (one instance of an instanced draw): object-to-world and colour.
+layout(location = 8) in vec4 iModel0;
+layout(location = 9) in vec4 iModel1;
+layout(location = 10) in vec4 iModel2;
+layout(location = 11) in vec4 iModel3;
+layout(location = 12) in vec4 iColor;
 uniform mat4 uView;
 uniform mat4 uProj;
-uniform mat3 uNormalMatrix;
 #ifdef SKINNED
 uniform mat4 uJoints[MAX_JOINTS];
 #endif
@@ -29,13 +33,21 @@ out vec2 vUv;
 out float vDepth;
 out vec3 vWorld;
 out vec4 vTint;
+flat out vec4 vColor;
 #ifdef SHADOWS
 // An orthographic map: its coordinates interpolate exactly, so they are made here.
 uniform mat4 uShadowMatrix;
 uniform vec4 uShadow;  // strength, texel size, depth bias, normal offset
 out vec3 vShadow;
 #endif
+// The inverse transpose up to a positive factor (its cofactors): normals are
+// normalised per pixel anyway, and this needs no inverse.
+mat3 normalMatrix(mat3 m) {
+  mat3 c = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  return dot(m[0], c[0]) < 0.0 ? -c : c;
+}
 void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 p = vec4(aPosition, 1.0);
   vec3 n = aNormal;
 #ifdef SKINNED
@@ -44,10 +56,11 @@ void main() {
   p = skin * p;
   n = mat3(skin) * n;
 #endif
-  vec4 world = uModel * p;
+  vec4 world = model * p;
   vec4 view = uView * world;
-  vNormal = uNormalMatrix * n;
+  vNormal = normalMatrix(mat3(model)) * n;
   vUv = aUv;
+  vColor = iColor;
   vDepth = view.z;
   vWorld = world.xyz;
   vTint = aColor;
@@ -74,7 +87,7 @@ in vec2 vUv;
 in float vDepth;
 in vec3 vWorld;
 in vec4 vTint;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTex;
 uniform float uWorldUv;
 uniform vec3 uEmission;
@@ -86,9 +99,6 @@ uniform vec3 uFogColor;
 uniform vec3 uCamPos;
 out vec4 fragColor;
 )" SKY_COLOR R"(
-#ifdef SKY
-uniform int uSkyOn;
-#endif
 
 #ifdef LINEAR
 uniform float uRoughness;
@@ -184,7 +194,11 @@ vec2 surfaceUv(vec3 n) {
 void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
-  vec4 base = uColor * vec4(vTint.rgb, 1.0) * texture(uTex, uv);
+#ifdef HAS_TEXTURE
+  vec4 base = vColor * vec4(vTint.rgb, 1.0) * texture(uTex, uv);
+#else
+  vec4 base = vColor * vec4(vTint.rgb, 1.0);
+#endif
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
 #ifdef HAS_NORMAL_MAP
@@ -227,15 +241,16 @@ void main() {
   c = toDisplay(toneMap(c * uExposure));
 #endif
 #endif
-  if (uFog.z > 0.5) {
-    // Fog mixes on screen colours, so fog distances read the same in every quality.
-    float f = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
-    vec3 fogColor = uFogColor;
-#ifdef SKY
-    if (uSkyOn != 0) fogColor = skyColor(normalize(vWorld - uCamPos));
+#ifdef FOG
+  // Fog mixes on screen colours, so fog distances read the same in every quality.
+  float f = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+#ifdef SKY_FOG
+  vec3 fogColor = skyColor(normalize(vWorld - uCamPos));
+#else
+  vec3 fogColor = uFogColor;
 #endif
-    c = mix(fogColor, c, f);
-  }
+  c = mix(fogColor, c, f);
+#endif
   fragColor = vec4(c, base.a);
 }
 )";
@@ -274,6 +289,10 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.normalMap && q.normalMaps) d += "#define HAS_NORMAL_MAP 1\n";
   if (v.roughnessMap && q.linearLighting) d += "#define HAS_ROUGH_MAP 1\n";
   if (v.worldUv) d += "#define WORLD_UV 1\n";
+  if (v.textured) d += "#define HAS_TEXTURE 1\n";
+  // Compiled in or out, not branched on: a software rasteriser runs both sides.
+  if (v.fog) d += "#define FOG 1\n";
+  if (v.fog && v.skyFog && q.sky) d += "#define SKY_FOG 1\n";
   if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
   d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;

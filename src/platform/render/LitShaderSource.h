@@ -16,9 +16,13 @@ struct LitVariant {
   bool shadowed = false;  // the pass has a shadow map
   bool glossy = false;    // a sun highlight (smooth or roughness-mapped surfaces)
   int lights = 0;  // point and spot lights on the object
+  bool textured = false;  // an albedo texture (else the colour alone: no sample a pixel)
+  bool fog = false;       // the scene's fog is on
+  bool skyFog = false;    // and takes the sky's colour
   unsigned key() const {
     return unsigned(skinned) | unsigned(unlit) << 1 | unsigned(normalMap) << 2 | unsigned(roughnessMap) << 3 |
-           unsigned(worldUv) << 4 | unsigned(shadowed) << 5 | unsigned(glossy) << 6 | unsigned(lights) << 7;
+           unsigned(worldUv) << 4 | unsigned(shadowed) << 5 | unsigned(glossy) << 6 | unsigned(lights) << 7 |
+           unsigned(textured) << 10 | unsigned(fog) << 11 | unsigned(skyFog) << 12;
   }
 };
 

@@ -59,6 +59,7 @@ void RenderQuality::Apply(const nlohmann::json& j, const std::string& where) {
   ReadBool(j, "mipmaps", mipmaps, where);
   ReadInt(j, "anisotropy", anisotropy, 1, 16, where);
   ReadBool(j, "culling", culling, where);
+  ReadBool(j, "instancing", instancing, where);
 }
 
 RenderQuality RenderQuality::FromSettings(const Settings& s) {

@@ -27,6 +27,7 @@ class RenderQuality {
   bool mipmaps = true;
   int anisotropy = 1;          // 1 = off; capped by the driver (costly on software rasterisers)
   bool culling = true;         // drop objects outside the view
+  bool instancing = true;      // one draw call for objects sharing mesh, surface and lights
 
   static constexpr int kMaxLights = 4;
 

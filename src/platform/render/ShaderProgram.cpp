@@ -51,6 +51,10 @@ bool ShaderProgram::Build(const std::string& name, const std::string& defines, c
   glAttachShader(p, vs);
   glAttachShader(p, fs);
   glLinkProgram(p);
+  // Detached, the stages are really freed: an attached one keeps its whole
+  // compiled form (megabytes in Mesa) as long as the program lives.
+  glDetachShader(p, vs);
+  glDetachShader(p, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;

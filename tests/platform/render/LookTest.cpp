@@ -230,6 +230,48 @@ TEST_F(LookTest, SkyShowsWhereNothingIsDrawnAndTheFogTakesItsColour) {
   EXPECT_EQ(PixelAfterFrame(cam, 32, 63), Rgba(0, 0, 0));  // the clear colour
 }
 
+// The low quality draws the same objects in the same places, only plainer:
+// no shadow pass, no sky, no lamp light, and as many draw calls.
+TEST_F(LookTest, LowQualityDrawsTheSameSceneWithoutTheExtras) {
+  Camera* cam = MakeCamera(vec4(0, 0, 0, 1), 96);
+  cam->transform()->SetPosition(vec3(0, 3, -6));
+  cam->transform()->SetEulerAngles(vec3(20, 0, 0));
+  render->OnSceneLoaded(nlohmann::json::parse(R"({"ambient": "#333333", "sky": {"top": "#0000ff"}})"));
+  MakeLight(Light::Type::Directional, vec3(0), vec3(60, 30, 0), 1);
+  MakeLight(Light::Type::Point, vec3(1, 1.5f, 0), vec3(0), 4, 3.5f);
+  MakeLit("box", vec3(0, -0.5f, 0), vec4(0.6f, 0.6f, 0.6f, 1), vec3(8, 1, 8));
+  for (int i = 0; i < 4; ++i) MakeLit(i % 2 ? "sphere" : "box", vec3(-1.5f + float(i), 0.5f, 0), vec4(1, 0.3f, 0.2f, 1));
+  // Which pixels show geometry (the clear colour elsewhere).
+  auto covered = [](const std::shared_ptr<Texture>& img) {
+    std::vector<bool> mask;
+    for (int y = 0; y < img->height; ++y)
+      for (int x = 0; x < img->width; ++x) mask.push_back(img->PixelAt(x, y) != Rgba(0, 0, 0));
+    return mask;
+  };
+  // The lamp's pool on the floor against a spot out of its reach, both in the sun.
+  auto pool = [&](const std::shared_ptr<Texture>& img) {
+    return RedAt(cam, vec3(1, 0, -1.2f), img) - RedAt(cam, vec3(-2.5f, 0, -1.2f), img);
+  };
+  auto full = Frame(cam);
+  const auto fullStats = render->lastStats();
+  render->settings().sky = false;
+  auto fullNoSky = Frame(cam);
+  render->settings().sky = true;
+  render->SetQuality(RenderQuality::Low());
+  auto low = Frame(cam);
+  const auto lowStats = render->lastStats();
+
+  EXPECT_GT(fullStats.shadowDrawCalls, 0);
+  EXPECT_EQ(lowStats.shadowDrawCalls, 0);
+  EXPECT_EQ(lowStats.drawCalls, fullStats.drawCalls - 1);  // all but the sky
+  EXPECT_EQ(covered(low), covered(fullNoSky));
+  // Above the floor's far edge: the sky, then the clear colour.
+  EXPECT_GT(Channel(full->PixelAt(48, 2), 2), 100);
+  EXPECT_EQ(low->PixelAt(48, 2), Rgba(0, 0, 0));
+  EXPECT_GT(pool(full), 30);
+  EXPECT_EQ(pool(low), 0);
+}
+
 TEST(RenderQualityTest, PresetsAndSingleKeysFromSettings) {
   Settings s;
   EXPECT_EQ(RenderQuality::FromSettings(s), RenderQuality{});
