@@ -1,13 +1,17 @@
 // The hunt's costs: one headless frame of "Game" while the monster chases the
-// player, and a process start up to the first rendered frame of "Policy".
+// player, the same level with 30 monsters patrolling and chasing, and a process
+// start up to the first rendered frame of "Policy".
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "EngineFixture.h"
 #include "characters/BlueMonster.h"
+#include "characters/ClassPoints0.h"
 #include "player/FPSController.h"
 #include "state/StaticS.h"
 
@@ -44,6 +48,57 @@ void BM_GameChaseFrame(benchmark::State& state) {
   state.counters["chasing"] = frames ? double(chasing) / double(frames) : 0;
 }
 BENCHMARK(BM_GameChaseFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+// 30 monsters of the level's own template on its navigation mesh, spread over
+// the patrol points; the player keeps away from the nearest one, so some chase
+// while the others patrol (and now and then one catches).
+void BM_Game30BotsFrame(benchmark::State& state) {
+  constexpr int kBots = 30;
+  auto engine = bh::test::MakeEngine("bench_hunt_30");
+  StaticS::_GameMode = 1;
+  engine->LoadSceneNow("Game");
+  std::vector<bh::vec3> points;
+  for (ClassPoints0* p : engine->FindObjectsOfType<ClassPoints0>()) points.push_back(p->transform()->position());
+  FPSController* p = StaticS::_FPSController.Get();
+  if (points.empty() || !p || engine->FindObjectsOfType<BlueMonster>().empty()) {
+    state.SkipWithError("no patrol points, monster or player in Game");
+    return;
+  }
+  for (int i = int(engine->FindObjectsOfType<BlueMonster>().size()); i < kBots; ++i) {
+    const bh::vec3 ring(float(i % 3) - 1, 0, float(i / 3 % 3) - 1);
+    engine->Instantiate("Bots/Enemy/BlueMonster", points[i % points.size()] + ring, bh::quat(1, 0, 0, 0));
+  }
+  std::vector<BlueMonster*> bots = engine->FindObjectsOfType<BlueMonster>();
+  if (int(bots.size()) != kBots) {
+    state.SkipWithError("the monster template did not instantiate");
+    return;
+  }
+  p->_SetPosition(bh::vec3(0, 0, 20));
+  // Past the monsters' start-up wait for their patrol points.
+  for (int i = 0; i < 6 * 60; ++i) {
+    engine->Step(1.0f / 60);
+    StaticS::_Lifes = 3;
+  }
+  long long chasing = 0, walking = 0, frames = 0;
+  for (auto _ : state) {
+    engine->Step(1.0f / 60);
+    StaticS::_Lifes = 3;
+    BlueMonster* nearest = bots[0];
+    for (BlueMonster* m : bots) {
+      chasing += m->_State == BlueMonster::kChasing;
+      walking += m->_State == BlueMonster::kWalking;
+      if (glm::distance(m->transform()->position(), p->transform()->position()) <
+          glm::distance(nearest->transform()->position(), p->transform()->position()))
+        nearest = m;
+    }
+    KeepAhead(*nearest, *p);
+    ++frames;
+  }
+  const double n = double(std::max(frames, 1LL) * kBots);
+  state.counters["chasing"] = double(chasing) / n;
+  state.counters["walking"] = double(walking) / n;
+}
+BENCHMARK(BM_Game30BotsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 // Start, load "Policy", render and read back one frame, exit (offscreen GL).
 void BM_StartToFirstPolicyFrame(benchmark::State& state) {

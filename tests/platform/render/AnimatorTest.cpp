@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "platform/core/Log.h"
 #include "platform/render/Animator.h"
