@@ -57,6 +57,7 @@ void BM_Game30BotsFrame(benchmark::State& state) {
   auto engine = bh::test::MakeEngine("bench_hunt_30");
   StaticS::_GameMode = 1;
   engine->LoadSceneNow("Game");
+  for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60);
   std::vector<bh::vec3> points;
   for (ClassPoints0* p : engine->FindObjectsOfType<ClassPoints0>()) points.push_back(p->transform()->position());
   FPSController* p = StaticS::_FPSController.Get();
