@@ -3,7 +3,9 @@
 // start up to the first rendered frame of "Policy".
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,18 +103,61 @@ void BM_Game30BotsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Game30BotsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
-// Start, load "Policy", render and read back one frame, exit (offscreen GL).
+// Runs the game on "Policy" for one frame (offscreen GL) and times, from just
+// before the start, the log line of the first drawn frame and the exit.
+struct StartTimes {
+  double firstFrame = -1, exit = -1;
+};
+StartTimes RunPolicyOnce(const std::string& saveDir) {
+  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLUEHUNT_EXE +
+                          " --scene Policy --frames 1 --save-dir " + saveDir + " 2>&1";
+  StartTimes t;
+  const auto t0 = std::chrono::steady_clock::now();
+  auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
+  FILE* out = popen(cmd.c_str(), "r");
+  if (!out) return t;
+  char line[4096];
+  while (std::fgets(line, sizeof line, out))
+    if (t.firstFrame < 0 && std::strstr(line, "First frame drawn")) t.firstFrame = since();
+  if (pclose(out) == 0) t.exit = since();
+  return t;
+}
+
+// The best and the median run, besides the mean: start-up times on a busy machine scatter widely.
+void SpreadCounters(benchmark::State& state, std::vector<double> ms) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  state.counters["min_ms"] = ms.front();
+  state.counters["median_ms"] = ms[ms.size() / 2];
+}
+
 void BM_StartToFirstPolicyFrame(benchmark::State& state) {
   auto dir = bh::test::FreshDir("bench_start");
-  std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLUEHUNT_EXE +
-                    " --scene Policy --frames 1 --save-dir " + dir.string() + " > /dev/null 2>&1";
+  std::vector<double> ms;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    if (std::system(cmd.c_str()) != 0) state.SkipWithError("bluehunt failed");
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    StartTimes t = RunPolicyOnce(dir.string());
+    if (t.firstFrame < 0 || t.exit < 0) state.SkipWithError("bluehunt failed or drew no frame");
+    state.SetIterationTime(std::max(t.firstFrame, 0.0));
+    ms.push_back(t.firstFrame * 1e3);
   }
+  SpreadCounters(state, std::move(ms));
 }
 BENCHMARK(BM_StartToFirstPolicyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The same runs to the end of the process: exit also waits for the save
+// written at start-up and for the GL driver's threads.
+void BM_StartToExitPolicy(benchmark::State& state) {
+  auto dir = bh::test::FreshDir("bench_start_exit");
+  std::vector<double> ms;
+  for (auto _ : state) {
+    StartTimes t = RunPolicyOnce(dir.string());
+    if (t.exit < 0) state.SkipWithError("bluehunt failed");
+    state.SetIterationTime(std::max(t.exit, 0.0));
+    ms.push_back(t.exit * 1e3);
+  }
+  SpreadCounters(state, std::move(ms));
+}
+BENCHMARK(BM_StartToExitPolicy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 

@@ -1,14 +1,13 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <future>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAlBackend.h"
-#include "platform/core/AppLauncher.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchPrefetch.h"
 #include "platform/core/Log.h"
 
 namespace bh {
@@ -23,29 +22,11 @@ bool WantsOpenAl(const Settings& settings, bool hasDisplay) {
 }
 
 // OpenAL Soft probes its backends for tens of milliseconds before it answers:
-// the game's device opens on a worker while the window and GL start, and the
-// audio system takes it from there. A device nobody took closes at exit.
-std::future<std::unique_ptr<OpenAlBackend>>& LaunchDevice() {
-  static std::future<std::unique_ptr<OpenAlBackend>> device;
-  return device;
-}
-
-const bool kOpenAtLaunch = [] {
-  AppLauncher::AddLaunchTask(
-      [](const Settings& settings, const LaunchOptions& o) {
-        if (WantsOpenAl(settings, !o.headless))
-          LaunchDevice() = std::async(std::launch::async, [] { return OpenAlBackend::Open(); });
-      },
-      [] {
-        if (LaunchDevice().valid()) LaunchDevice().get();
-      });
-  return true;
-}();
-
-std::unique_ptr<OpenAlBackend> OpenDevice() {
-  if (LaunchDevice().valid()) return LaunchDevice().get();
-  return OpenAlBackend::Open();
-}
+// the game's device opens while the window and GL start. One nobody took closes
+// with its pointer.
+LaunchPrefetch<std::unique_ptr<OpenAlBackend>> launchDevice(
+    [](const Settings& settings, const LaunchOptions& o) { return WantsOpenAl(settings, !o.headless); },
+    [] { return OpenAlBackend::Open(); });
 
 }  // namespace
 
@@ -57,7 +38,7 @@ AudioSystem::~AudioSystem() {
 
 std::unique_ptr<AudioBackend> AudioSystem::ChooseBackend(Engine& engine) {
   if (!WantsOpenAl(engine.settings(), engine.window().hasDisplay())) return std::make_unique<NullAudioBackend>();
-  if (auto al = OpenDevice()) return al;
+  if (auto al = launchDevice.Take()) return al;
   Log::Error("Audio: no sound device could be opened; sounds play silently");
   return std::make_unique<NullAudioBackend>();
 }

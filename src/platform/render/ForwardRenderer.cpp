@@ -38,18 +38,9 @@ ForwardRenderer::~ForwardRenderer() {
 bool ForwardRenderer::Init(const RenderQuality& q) {
   quality_ = q;
   variants_.clear();
-  // The plainest surface must build, or nothing can be drawn.
-  if (!ProgramFor(LitVariant{}) || !ProgramFor(LitVariant{true})) return false;
-  const char* vs = LitShaderSource::Vertex();
-  LitVariant skinned;
-  skinned.skinned = true;
-  if (q.shadows && !(depthRigid_.Build("depth", LitShaderSource::Defines(q, {}, kMaxJoints), vs,
-                                       LitShaderSource::DepthFragment()) &&
-                     depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(q, skinned, kMaxJoints), vs,
-                                         LitShaderSource::DepthFragment()))) {
-    Log::Error("Shadows are off: the depth shaders did not build");
-    quality_.shadows = false;
-  }
+  depthBuilt_ = false;
+  // The lit variants and the depth shaders build on first use (a menu draws
+  // none of them, and each costs milliseconds of start-up).
   if (q.sky && !sky_.Build("sky", "", LitShaderSource::SkyVertex(), LitShaderSource::SkyFragment())) {
     Log::Error("The sky is off: its shader did not build");
     quality_.sky = false;
@@ -311,9 +302,27 @@ void ForwardRenderer::Draw(const DrawItem& item, DrawState& st) {
   ++stats_.drawCalls;
 }
 
+bool ForwardRenderer::DepthShaders() {
+  if (depthBuilt_) return true;
+  const char* vs = LitShaderSource::Vertex();
+  LitVariant skinned;
+  skinned.skinned = true;
+  if (!(depthRigid_.Build("depth", LitShaderSource::Defines(quality_, {}, kMaxJoints), vs,
+                          LitShaderSource::DepthFragment()) &&
+        depthSkinned_.Build("depth-skinned", LitShaderSource::Defines(quality_, skinned, kMaxJoints), vs,
+                            LitShaderSource::DepthFragment()))) {
+    Log::Error("Shadows are off: the depth shaders did not build");
+    quality_.shadows = false;
+    return false;
+  }
+  depthBuilt_ = true;
+  return true;
+}
+
 bool ForwardRenderer::ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s) {
   if (!quality_.shadows || !s.shadows || !lights.sun || lights.sun->intensity <= 0 || s.shadowStrength <= 0)
     return false;
+  if (!DepthShaders()) return false;
   if (!shadow_.Ensure(quality_.shadowMapSize)) {
     quality_.shadows = false;
     return false;

@@ -122,7 +122,9 @@ class ForwardRenderer {
 
   RenderQuality quality_;
   std::unordered_map<unsigned, std::unique_ptr<Variant>> variants_;
+  bool DepthShaders();
   ShaderProgram depthRigid_, depthSkinned_;
+  bool depthBuilt_ = false;
   ShaderProgram sky_;
   PassUniforms pass_{};
   int passId_ = 0;
