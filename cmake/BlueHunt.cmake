@@ -117,6 +117,10 @@ function(bh_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Test code is mostly GoogleTest macros: line tables are debug information
+  # enough for its failures and backtraces, and full -g made it half the build.
+  # (-O0 would leave the shared precompiled header unusable.)
+  target_compile_options(${name} PRIVATE -O1 -g1)
   # The environment for headless runs is set by tests/TestMain.cpp.
   if(A_GL AND BH_GL_DRIVER)
     gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LD_PRELOAD=${BH_GL_DRIVER}")
