@@ -66,8 +66,31 @@ function(bh_closure out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# bh_shared_game(game parts...): libbh_game_all.so, every engine and game part
+# in one library. The twenty-odd test and benchmark binaries that use the whole
+# game link it instead of copies of every object: each link then writes a few
+# megabytes, not a hundred and more of code and debug information.
+function(bh_shared_game)
+  if(NOT BH_SHARED_GAME OR BH_FUZZ)
+    return()
+  endif()
+  bh_closure(parts ${ARGN})
+  add_library(bh_game_all SHARED)
+  foreach(p ${parts})
+    if(TARGET ${p})
+      target_link_libraries(bh_game_all PUBLIC ${p})
+    endif()
+  endforeach()
+  target_link_options(bh_game_all PRIVATE -Wl,-Bsymbolic-functions)
+endfunction()
+
 # Programs (the game, tests, benchmarks) may include anything under src/.
 function(bh_link target)
+  if(TARGET bh_game_all AND "bh_game_objs" IN_LIST ARGN)
+    target_link_libraries(${target} PRIVATE bh_game_all)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    return()
+  endif()
   bh_closure(parts ${ARGN})
   foreach(p ${parts})
     if(TARGET ${p})
@@ -94,6 +117,10 @@ function(bh_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Test code is mostly GoogleTest macros: line tables are debug information
+  # enough for its failures and backtraces, and full -g made it half the build.
+  # (-O0 would leave the shared precompiled header unusable.)
+  target_compile_options(${name} PRIVATE -O1 -g1)
   # The environment for headless runs is set by tests/TestMain.cpp.
   if(A_GL AND BH_GL_DRIVER)
     gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LD_PRELOAD=${BH_GL_DRIVER}")

@@ -1,5 +1,5 @@
 # One precompiled header (cmake/Precompiled.h), made for bh_core and reused by
-# every other target, so the JSON library and glm are parsed once a build.
+# every other target, so the standard headers and glm are parsed once a build.
 # -DBH_PCH=OFF checks that every file includes what it uses.
 option(BH_PCH "Share one precompiled header across all targets" ON)
 

@@ -1,5 +1,7 @@
-// The shared precompiled header: the standard library, glm and the JSON
-// library, parsed once for the whole build (see cmake/Precompiled.cmake).
+// The shared precompiled header: the standard library and glm, parsed once for
+// the whole build (see cmake/Precompiled.cmake). The JSON library stays out: the
+// few files that read JSON include it, and in here it would make every file's
+// compile slower (a larger header to load) than it saves those few.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -19,4 +21,3 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>

@@ -7,6 +7,7 @@ PKGS=(g++ cmake ninja-build make pkg-config libgtest-dev libbenchmark-dev python
   libbullet-dev librecast-dev libopenal-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei libssl-dev libcurl4-openssl-dev libtinygltf-dev
   nlohmann-json3-dev libglm-dev python3-numpy
+  lld  # the linker (much faster than GNU ld for our many test binaries)
   clang libclang-rt-14-dev)  # clang and its sanitizer and libFuzzer runtimes: scripts/sanitize, scripts/fuzz
 missing=()
 for p in "${PKGS[@]}"; do

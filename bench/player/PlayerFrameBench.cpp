@@ -1,5 +1,6 @@
 // Headless frame cost of the player test level with the player and 30 walking bots.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "characters/BotShuttle.h"

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"

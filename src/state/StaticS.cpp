@@ -1,4 +1,6 @@
 #include "state/StaticS.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/core/SharedState.h"
 
 #include "state/LoadingOverlay.h"

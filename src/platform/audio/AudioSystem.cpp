@@ -7,11 +7,28 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchPrefetch.h"
 #include "platform/core/Log.h"
 
 namespace bh {
 
 BH_SYSTEM(AudioSystem, Audio);
+
+namespace {
+
+bool WantsOpenAl(const Settings& settings, bool hasDisplay) {
+  const std::string wanted = settings.GetString("audio_device");
+  return wanted == "openal" || (wanted.empty() && hasDisplay);
+}
+
+// OpenAL Soft probes its backends for tens of milliseconds before it answers:
+// the game's device opens while the window and GL start. One nobody took closes
+// with its pointer.
+LaunchPrefetch<std::unique_ptr<OpenAlBackend>> launchDevice(
+    [](const Settings& settings, const LaunchOptions& o) { return WantsOpenAl(settings, !o.headless); },
+    [] { return OpenAlBackend::Open(); });
+
+}  // namespace
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine), backend_(ChooseBackend(engine)) {}
 
@@ -20,10 +37,8 @@ AudioSystem::~AudioSystem() {
 }
 
 std::unique_ptr<AudioBackend> AudioSystem::ChooseBackend(Engine& engine) {
-  std::string wanted = engine.settings().GetString("audio_device");
-  bool openal = wanted == "openal" || (wanted.empty() && engine.window().hasDisplay());
-  if (!openal) return std::make_unique<NullAudioBackend>();
-  if (auto al = OpenAlBackend::Open()) return al;
+  if (!WantsOpenAl(engine.settings(), engine.window().hasDisplay())) return std::make_unique<NullAudioBackend>();
+  if (auto al = launchDevice.Take()) return al;
   Log::Error("Audio: no sound device could be opened; sounds play silently");
   return std::make_unique<NullAudioBackend>();
 }

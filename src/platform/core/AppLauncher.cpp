@@ -104,7 +104,7 @@ int AppLauncher::Run(int argc, char** argv) {
   }
   Log::OpenFile(o.saveDir);
   FinishLaunchTasks finishAtReturn;
-  for (const LaunchWork& task : LaunchTasks()) task.start(settings, o.saveDir);
+  for (const LaunchWork& task : LaunchTasks()) task.start(settings, o);
 
   std::unique_ptr<InputScript> script;
   if (!o.inputScript.empty()) {

@@ -24,7 +24,8 @@ class AppLauncher {
   // beside the window and GL set-up (the save key derivation), and `finish`,
   // which waits for such work before Main returns (worker threads must not
   // outlive the libraries they use at exit). Register at static initialisation.
-  using LaunchTask = std::function<void(const Settings&, const std::filesystem::path& saveDir)>;
+  // The options carry the save folder and whether the run is headless.
+  using LaunchTask = std::function<void(const Settings&, const LaunchOptions&)>;
   static void AddLaunchTask(LaunchTask start, std::function<void()> finish);
   // Exit code when an error escaped everything else (logged, never an abort).
   static constexpr int kUncaughtExit = 3;

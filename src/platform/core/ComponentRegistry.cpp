@@ -12,6 +12,19 @@ std::map<std::type_index, std::string>& ComponentRegistry::Names() {
   return names;
 }
 
+ComponentRegistry::TypeInfo& ComponentRegistry::Add(const std::string& name, const std::type_info& type,
+                                                    std::function<std::unique_ptr<Component>()> create) {
+  TypeInfo& info = Types()[name];
+  info.name = name;
+  info.create = std::move(create);
+  Names()[std::type_index(type)] = name;
+  return info;
+}
+
+void ComponentRegistry::TypeInfo::AddField(const std::string& field, FieldSetter set) {
+  fields[field] = std::move(set);
+}
+
 const ComponentRegistry::TypeInfo* ComponentRegistry::Find(const std::string& name) {
   auto it = Types().find(name);
   return it == Types().end() ? nullptr : &it->second;

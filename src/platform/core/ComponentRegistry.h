@@ -6,7 +6,7 @@
 #include <string>
 #include <typeindex>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/FieldCodec.h"
 
@@ -27,6 +27,7 @@ class ComponentRegistry {
     std::optional<std::type_index> baseType;
     const TypeInfo* Base() const;
     const FieldSetter* FindField(const std::string& field) const;
+    void AddField(const std::string& field, FieldSetter set);
   };
 
   template <class T>
@@ -35,9 +36,9 @@ class ComponentRegistry {
     explicit Builder(TypeInfo& info) : info_(info) {}
     template <class F, class C>
     Builder& Field(const std::string& name, F C::*member) {
-      info_.fields[name] = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      info_.AddField(name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
         FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx);
-      };
+      });
       return *this;
     }
     // The fields of base class B: a registered base is looked up on use; an
@@ -46,7 +47,7 @@ class ComponentRegistry {
     Builder& Inherit() {
       static_assert(std::is_base_of_v<B, T>);
       if constexpr (requires(Builder<T>& r) { B::RegisterFields(r); }) B::RegisterFields(*this);
-      else info_.baseType = std::type_index(typeid(B));
+      else info_.baseType.emplace(typeid(B));
       return *this;
     }
 
@@ -56,13 +57,12 @@ class ComponentRegistry {
 
   template <class T>
   static Builder<T> Register(const std::string& name) {
-    TypeInfo& info = Types()[name];
-    info.name = name;
-    info.create = [] { return std::unique_ptr<Component>(new T()); };
-    Names()[std::type_index(typeid(T))] = name;
-    return Builder<T>(info);
+    return Builder<T>(Add(name, typeid(T), [] { return std::unique_ptr<Component>(new T()); }));
   }
   static const TypeInfo* Find(const std::string& name);
+  // Out of line, so a registration compiles little more than its field list.
+  static TypeInfo& Add(const std::string& name, const std::type_info& type,
+                       std::function<std::unique_ptr<Component>()> create);
   static const std::string& NameOf(const std::type_info& t);
 
  private:

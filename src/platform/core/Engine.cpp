@@ -403,6 +403,7 @@ int Engine::Run() {
   double elapsed = 0;
   const bool fixed = options_.fixedDt.has_value() || !window_->hasDisplay();
   const float fixedDt = static_cast<float>(options_.fixedDt.value_or(1.0 / 60.0));
+  bool firstFrameLogged = false;
   while (!quit_) {
     float dt;
     if (fixed) {
@@ -413,6 +414,9 @@ int Engine::Run() {
       last = now;
     }
     Step(dt);
+    // Start-up is measured to this line (bench_hunt).
+    if (!firstFrameLogged && window_->hasDisplay()) Log::Info("First frame drawn");
+    firstFrameLogged = true;
     elapsed += dt;
     if (options_.frames && time_.frameCount >= *options_.frames) break;
     if (options_.seconds && elapsed >= *options_.seconds - 1e-9) break;

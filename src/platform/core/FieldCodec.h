@@ -5,11 +5,12 @@
 #include <utility>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -43,18 +44,35 @@ struct FieldError : std::runtime_error {
 };
 
 // An integer field: a whole JSON number that fits T (1e30 or 2.5 are refused).
+// Defined for every standard integer type in FieldCodec.cpp, so that no file
+// registering a component compiles the JSON library's number and text code.
 template <class T>
-T ReadInteger(const nlohmann::json& j) {
-  if (j.is_number_unsigned()) {
-    const auto v = j.get<uint64_t>();
-    if (v <= uint64_t(std::numeric_limits<T>::max())) return static_cast<T>(v);
-  } else if (j.is_number_integer()) {
-    const auto v = j.get<int64_t>();
-    if (std::in_range<T>(v)) return static_cast<T>(v);
-  } else {
-    throw FieldError("expected an integer");
-  }
-  throw FieldError("integer " + j.dump() + " out of range");
+T ReadInteger(const nlohmann::json& j);
+
+// A number field of type T: integers as above, floating point within T's range
+// (beyond it the conversion is undefined, not just inexact).
+template <class T>
+T ReadNumber(const nlohmann::json& j);
+
+// The few JSON questions the field templates ask, answered out of line.
+namespace field {
+bool IsNull(const nlohmann::json& j);
+// The number of items of a list; FieldError when j is not one.
+std::size_t ListSize(const nlohmann::json& j);
+const nlohmann::json& ListItem(const nlohmann::json& j, std::size_t i);
+// j[key], or null when j has no such member.
+const nlohmann::json* Member(const nlohmann::json& j, const char* key);
+// The id of {"ref": id}; FieldError for anything else.
+std::string RefId(const nlohmann::json& j);
+// A text value; FieldError naming what was expected otherwise.
+std::string Text(const nlohmann::json& j, const char* expected);
+}  // namespace field
+
+// j[key] as a T when present, else def.
+template <class T>
+T NumberOr(const nlohmann::json& j, const char* key, T def) {
+  const nlohmann::json* v = field::Member(j, key);
+  return v ? ReadNumber<T>(*v) : def;
 }
 
 template <class T, class Enable = void>
@@ -68,35 +86,7 @@ struct FieldCodec {
   }
 };
 
-template <> struct FieldCodec<bool> {
-  static void Read(const nlohmann::json& j, bool& out, LoadContext&) {
-    if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int64_t>() != 0;
-    else throw FieldError("expected true or false");
-  }
-};
-
-// A number field of type T: integers as above, floating point within T's range
-// (beyond it the conversion is undefined, not just inexact).
-template <class T>
-T ReadNumber(const nlohmann::json& j) {
-  if constexpr (std::is_integral_v<T>) {
-    return ReadInteger<T>(j);
-  } else {
-    if (!j.is_number()) throw FieldError("expected a number");
-    const double v = j.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
-      throw FieldError("number " + j.dump() + " out of range");
-    return static_cast<T>(v);
-  }
-}
-
-// j[key] as a T when present, else def.
-template <class T>
-T NumberOr(const nlohmann::json& j, const char* key, T def) {
-  auto it = j.find(key);
-  return it == j.end() ? def : ReadNumber<T>(*it);
-}
+template <> struct FieldCodec<bool> { static void Read(const nlohmann::json& j, bool& out, LoadContext&); };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
@@ -104,10 +94,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 };
 
 template <> struct FieldCodec<std::string> {
-  static void Read(const nlohmann::json& j, std::string& out, LoadContext&) {
-    if (!j.is_string()) throw FieldError("expected a text");
-    out = j.get<std::string>();
-  }
+  static void Read(const nlohmann::json& j, std::string& out, LoadContext&);
 };
 
 // vec2/vec3 from [x, y(, z)]; vec4 also from "#rrggbb" or "#rrggbbaa" (colours).
@@ -120,10 +107,10 @@ template <> struct FieldCodec<quat> { static void Read(const nlohmann::json& j, 
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
-    if (!j.is_array()) throw FieldError("expected a list");
+    const std::size_t n = field::ListSize(j);
     out.clear();
-    out.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], out[i], ctx);
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i) FieldCodec<T>::Read(field::ListItem(j, i), out[i], ctx);
   }
 };
 
@@ -136,9 +123,8 @@ Transform* AsTransform(Object* o);
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
-    if (j.is_null()) { out.Reset(); return; }
-    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) throw FieldError("expected {\"ref\": id}");
-    std::string id = j["ref"].get<std::string>();
+    if (field::IsNull(j)) { out.Reset(); return; }
+    std::string id = field::RefId(j);
     Ref<T>* target = &out;
     ctx.fixups.push_back([target, id, &ctx] {
       Object* o = ResolveLocalRef(ctx, id, [](Object* x) -> Object* {
@@ -160,9 +146,8 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resource, T>>> {
   static void Read(const nlohmann::json& j, std::shared_ptr<T>& out, LoadContext& ctx) {
-    if (j.is_null()) { out.reset(); return; }
-    if (!j.is_string()) throw FieldError("expected a resource path");
-    out = ctx.resources->Load<T>(j.get<std::string>());
+    if (field::IsNull(j)) { out.reset(); return; }
+    out = ctx.resources->Load<T>(field::Text(j, "expected a resource path"));
   }
 };
 

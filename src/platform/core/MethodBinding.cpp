@@ -1,5 +1,7 @@
 #include "platform/core/MethodBinding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 
@@ -20,10 +22,22 @@ const MethodRegistry::Method* MethodRegistry::Find(const std::string& name) {
   return it == Methods().end() ? nullptr : &it->second;
 }
 
+template <class A>
+A MethodRegistry::MethodArg(const nlohmann::json& j) {
+  return j.get<A>();
+}
+template int MethodRegistry::MethodArg<int>(const nlohmann::json&);
+template float MethodRegistry::MethodArg<float>(const nlohmann::json&);
+template bool MethodRegistry::MethodArg<bool>(const nlohmann::json&);
+template std::string MethodRegistry::MethodArg<std::string>(const nlohmann::json&);
+
+void MethodBinding::SetArg(int value) { arg = std::make_shared<const nlohmann::json>(value); }
+
 void MethodBinding::Invoke() const {
   Component* c = target.Get();
   if (!c || !method) return;
-  Log::Guarded([&] { return c->name() + "/" + methodName; }, [&] { method->call(*c, arg); });
+  static const nlohmann::json none;
+  Log::Guarded([&] { return c->name() + "/" + methodName; }, [&] { method->call(*c, arg ? *arg : none); });
 }
 
 void FieldCodec<MethodBinding>::Read(const nlohmann::json& j, MethodBinding& out, LoadContext& ctx) {
@@ -32,7 +46,8 @@ void FieldCodec<MethodBinding>::Read(const nlohmann::json& j, MethodBinding& out
   out.methodName = j["method"].get<std::string>();
   out.method = MethodRegistry::Find(out.methodName);
   if (!out.method) throw FieldError("unknown method \"" + out.methodName + "\"");
-  out.arg = j.value("arg", nlohmann::json());
+  auto a = j.find("arg");
+  out.arg = a == j.end() || a->is_null() ? nullptr : std::make_shared<const nlohmann::json>(*a);
   const auto& t = j.value("target", nlohmann::json());
   if (!t.is_object() || !t.contains("ref") || !t["ref"].is_string()) throw FieldError("binding without a target");
   std::string id = t["ref"].get<std::string>();

@@ -1,9 +1,10 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
@@ -32,10 +33,14 @@ class MethodRegistry {
   static void Register(const std::string& name, void (C::*m)(A)) {
     using Arg = std::remove_cvref_t<A>;
     Add(name, Finder<C>(), [m](Component& c, const nlohmann::json& j) {
-      (static_cast<C&>(c).*m)(j.is_null() ? Arg{} : j.get<Arg>());
+      (static_cast<C&>(c).*m)(field::IsNull(j) ? Arg{} : MethodArg<Arg>(j));
     });
   }
   static const Method* Find(const std::string& name);
+  // A binding's argument as the method's parameter type: int, float, bool or
+  // text (out of line, in MethodBinding.cpp).
+  template <class A>
+  static A MethodArg(const nlohmann::json& j);
 
  private:
   template <class C>
@@ -55,8 +60,9 @@ class MethodRegistry {
 struct MethodBinding {
   Ref<Component> target;
   const MethodRegistry::Method* method = nullptr;
-  nlohmann::json arg;
+  std::shared_ptr<const nlohmann::json> arg;  // null: none
   std::string methodName;
+  void SetArg(int value);
   // Calls the method; nothing when the target is gone. Exceptions are logged.
   void Invoke() const;
 };

@@ -103,6 +103,20 @@ void NavMeshAgent::LeaveCrowd() {
   index_ = -1;
 }
 
+// A chaser names a new spot every frame, mostly on the polygon its path already
+// ends on: then the end of the path slides there, without a new search (which
+// would also make the crowd rebuild the agent's surroundings).
+bool NavMeshAgent::SlideTarget(unsigned int ref, const vec3& to) {
+  dtCrowdAgent* ag = system_->crowd()->getEditableAgent(index_);
+  if (!ag || ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->targetReplan || ag->targetRef != ref ||
+      ag->corridor.getLastPoly() != ref)
+    return false;
+  const dtQueryFilter* filter = system_->crowd()->getFilter(ag->params.queryFilterType);
+  if (!ag->corridor.moveTargetPosition(&to.x, system_->query(), filter)) return false;
+  dtVcopy(ag->targetPos, ag->corridor.getTarget());
+  return true;
+}
+
 bool NavMeshAgent::RequestTarget(const vec3& target) {
   vec3 nearest;
   const unsigned int ref = system_->FindNearest(target, nearest, system_->settings().queryExtents);
@@ -110,7 +124,7 @@ bool NavMeshAgent::RequestTarget(const vec3& target) {
     hasTarget_ = false;
     return false;
   }
-  system_->crowd()->requestMoveTarget(index_, ref, &nearest.x);
+  if (!SlideTarget(ref, nearest)) system_->crowd()->requestMoveTarget(index_, ref, &nearest.x);
   destination_ = nearest;
   hasTarget_ = true;
   return true;

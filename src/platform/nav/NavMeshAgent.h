@@ -69,6 +69,7 @@ class NavMeshAgent : public Component {
   const dtCrowdAgent* Agent() const;
   bool AddAt(const vec3& meshPoint);
   bool RequestTarget(const vec3& target);
+  bool SlideTarget(unsigned int ref, const vec3& to);
   void Relocate(const vec3& position);
   void FinalApproach(dtCrowdAgent& ag, float dt);
   void Rotate(float dt);

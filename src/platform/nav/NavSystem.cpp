@@ -115,6 +115,12 @@ bool NavSystem::Install(NavMeshData data) {
     return false;
   }
   crowd_->getEditableFilter(0)->setIncludeFlags(0xffff);
+  // Agents avoid each other by sampling velocities in rings refined 3 levels
+  // deep (Detour's "good" quality); the crowd's default refines 5, and with a
+  // few dozen agents that sampling was most of the crowd's update.
+  dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+  avoid.adaptiveDepth = 3;
+  crowd_->setObstacleAvoidanceParams(0, &avoid);
   for (NavMeshAgent* a : agents_) a->JoinCrowd();
   return true;
 }

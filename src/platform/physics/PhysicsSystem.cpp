@@ -142,10 +142,10 @@ void PhysicsSystem::Register(Collider* c) {
 
 void PhysicsSystem::Unregister(Collider* c) {
   if (c->system_ != this) return;
+  triggers_->Forget(c);  // while its body still exists
   c->body_.reset();
   c->system_ = nullptr;
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
-  triggers_->Forget(c);
   MarkObjectDirty(c->gameObject());
   ++worldChanges_;
 }

@@ -9,24 +9,34 @@ namespace bh {
 namespace {
 
 // Non-trigger colliders of other objects touching (not just near) a trigger.
+// Pairs that have not moved since their last test keep its answer.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* self;
   const GameObject* selfObject;
-  std::vector<Collider*> found;
+  TriggerContactCache& cache;
+  mutable std::vector<Collider*> found;
 
-  OverlapCallback(const btCollisionObject* s, const GameObject* so) : self(s), selfObject(so) {}
+  OverlapCallback(const btCollisionObject* s, const GameObject* so, TriggerContactCache& c)
+      : self(s), selfObject(so), cache(c) {}
 
+  void Add(Collider* c) const {
+    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const Collider* c = ColliderOf(o);
-    return o != self && c && !c->isTrigger && c->gameObject() != selfObject;
+    Collider* c = ColliderOf(o);
+    if (o == self || !c || c->isTrigger || c->gameObject() == selfObject) return false;
+    const bool* known = cache.Known(self, o);
+    if (!known) return true;
+    if (*known) Add(c);
+    return false;
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     if (cp.getDistance() >= 0) return 0;  // touching faces are not inside
     const btCollisionObject* o = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
-    Collider* c = ColliderOf(o);
-    if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    cache.Touch(self, o);
+    Add(ColliderOf(o));
     return 0;
   }
 };
@@ -43,10 +53,11 @@ void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*
   for (const Event& e : events) Dispatch(e, engine);
 }
 
-std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collider& trigger) const {
+std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collider& trigger) {
   btCollisionObject* obj = trigger.body()->object.get();
-  OverlapCallback cb(obj, trigger.gameObject());
+  OverlapCallback cb(obj, trigger.gameObject(), contacts_);
   world.contactTest(obj, cb);
+  contacts_.EndPass(obj);
   return cb.found;
 }
 
@@ -70,6 +81,7 @@ void TriggerTracker::Diff(Collider& trigger, std::vector<Collider*> now, std::ve
 }
 
 void TriggerTracker::Forget(Collider* c) {
+  if (c->body()) contacts_.Forget(c->body()->object.get());
   inside_.erase(c);
   for (auto& [t, list] : inside_)
     list.erase(std::remove_if(list.begin(), list.end(), [c](const Ref<Collider>& r) { return r.Get() == c; }),

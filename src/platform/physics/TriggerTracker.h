@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/TriggerContactCache.h"
 
-class btCollisionWorld;
 
 namespace bh {
 
@@ -27,12 +27,13 @@ class TriggerTracker {
     Ref<Collider> trigger, other;
     bool enter;
   };
-  std::vector<Collider*> Overlaps(btCollisionWorld& world, Collider& trigger) const;
+  std::vector<Collider*> Overlaps(btCollisionWorld& world, Collider& trigger);
   void Diff(Collider& trigger, std::vector<Collider*> now, std::vector<Event>& events);
   static void Dispatch(const Event& e, Engine& engine);
   static void Notify(Collider& target, Collider& other, bool enter, const Event& e, Engine& engine);
 
   std::unordered_map<Collider*, std::vector<Ref<Collider>>> inside_;
+  TriggerContactCache contacts_;
 };
 
 }  // namespace bh

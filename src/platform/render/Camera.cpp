@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"

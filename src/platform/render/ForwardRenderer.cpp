@@ -65,9 +65,9 @@ ForwardRenderer::~ForwardRenderer() {
 bool ForwardRenderer::Init(const RenderQuality& q) {
   quality_ = q;
   variants_.clear();
-  // The plainest surface must build, or nothing can be drawn. The rest is
-  // built when first drawn: every program the driver compiles stays in memory.
-  if (!ProgramFor(LitVariant{})) return false;
+  // Every program is built when first drawn: a menu draws no lit surface, each
+  // build costs milliseconds of start-up, and every program the driver compiles
+  // stays in memory.
   MakeSamplers();
   // Made now: making one binds it, which must not happen mid-material.
   WhiteTexture();

@@ -1,6 +1,7 @@
 #include "platform/render/Light.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
 

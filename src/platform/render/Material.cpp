@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 namespace bh {
 

@@ -11,8 +11,8 @@ namespace bh {
 // The key of the game's save file is derived while the window opens.
 static const bool kPrefetchAtLaunch = [] {
   AppLauncher::AddLaunchTask(
-      [](const Settings& settings, const std::filesystem::path& dir) {
-        SaveFile::FromSettings(settings, dir).PrefetchKey();
+      [](const Settings& settings, const LaunchOptions& o) {
+        SaveFile::FromSettings(settings, o.saveDir).PrefetchKey();
       },
       [] {
         SaveKeyCache::WaitForPrefetch();

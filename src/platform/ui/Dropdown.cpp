@@ -56,7 +56,7 @@ void Dropdown::Notify() {
   auto bindings = onValueChanged;
   auto fns = listeners;
   for (MethodBinding b : bindings) {
-    if (b.arg.is_null()) b.arg = v;
+    if (!b.arg) b.SetArg(v);
     b.Invoke();
   }
   for (auto& fn : fns) Log::Guarded("a dropdown listener", [&] { fn(v); });

@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/core/LaunchPrefetch.h"
 #include "platform/core/Log.h"
 
 namespace bh {
@@ -25,6 +26,14 @@ bool IsSansAlias(const std::string& name) {
          n == Lower(FontLibrary::kSansFamily);
 }
 
+// fontconfig reads its configuration and font caches for tens of milliseconds:
+// the game's copy loads while the window and GL start.
+LaunchPrefetch<FcConfig*> launchConfig([](const Settings&, const LaunchOptions& o) { return !o.headless; },
+                                       [] { return FcInitLoadConfigAndFonts(); },
+                                       [](FcConfig* c) {
+                                         if (c) FcConfigDestroy(c);
+                                       });
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -32,7 +41,7 @@ FontLibrary::FontLibrary() {
     ft_ = nullptr;
     Log::Error("FreeType did not start");
   }
-  fc_ = FcInitLoadConfigAndFonts();
+  fc_ = launchConfig.Take();
   if (!fc_) Log::Error("fontconfig did not start");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/TextAnchor.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace bh {
 namespace {

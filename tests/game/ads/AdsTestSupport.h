@@ -9,6 +9,7 @@
 
 #include "EngineFixture.h"
 #include <fcntl.h>  // LocalServers.h needs O_WRONLY
+#include <nlohmann/json.hpp>
 
 #include "../../platform/web/LocalServers.h"
 #include "ads/ADSNolli.h"

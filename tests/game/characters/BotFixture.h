@@ -2,6 +2,7 @@
 // A headless level for the small bots: the hunt world (80 x 80 floor, the
 // real player) and bots built from their class name with an agent and a model.
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "game/hunt/HuntFixture.h"
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "characters/Bots.h"
 #include "platform/core/Engine.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ShopFixture.h"
 #include "flow/MainController.h"
 

@@ -1,5 +1,6 @@
 // Start-up load of the progress record through the preference store.
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "StateFixture.h"
 #include "state/LoadSaveClass.h"

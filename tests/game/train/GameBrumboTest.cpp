@@ -1,5 +1,7 @@
 // The generated "GameBrumbo" scene played headless: the train carries the
 // player, the monster hunts its wagons, and both ends of the match work.
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "characters/Brumbo.h"
 #include "flow/LoadGameBrumbo.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "platform/core/ComponentRegistry.h"

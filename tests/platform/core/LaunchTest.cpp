@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "CoreTestSupport.h"
 #include "platform/core/AppLauncher.h"

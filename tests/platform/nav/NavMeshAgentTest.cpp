@@ -35,6 +35,23 @@ TEST_F(NavMeshAgentTest, MovesAtItsSpeedAndFacesWhereItGoes) {
   EXPECT_NEAR(glm::length(a->velocity()), 1, 0.05f);
 }
 
+// A chaser names a new spot every frame, close by or across the room; the path
+// follows either way and the agent arrives where the last one was.
+TEST_F(NavMeshAgentTest, DestinationMovedEveryFrameIsFollowedToTheEnd) {
+  NavMeshAgent* a = Agent(vec3(-20, 0, 5));
+  vec3 target(-5, 0, 5);
+  for (int frame = 0; frame < 240; ++frame) {
+    target.x += frame < 120 ? 0.02f : 0;
+    if (frame == 120) target = vec3(-5, 0, -5);
+    a->SetDestination(target);
+    Seconds(1.0 / 60);
+  }
+  EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::PathComplete);
+  EXPECT_NEAR(Flat(a->destination(), target), 0, 0.01f);
+  SecondsUntil([&] { return Flat(a->transform()->position(), target) < 0.05f; }, 10);
+  EXPECT_NEAR(Flat(a->transform()->position(), target), 0, 0.05f);
+}
+
 TEST_F(NavMeshAgentTest, WarpPutsTheAgentExactlyAtThePoint) {
   NavMeshAgent* a = Agent(vec3(-20, 0, 5));
   a->SetDestination(vec3(0, 0, 5));

@@ -71,6 +71,29 @@ TEST_F(TriggerTest, ExactShapesNotBoundingBoxes) {
   EXPECT_EQ(counter->enters, 1);
 }
 
+// Pairs that stay put keep their last answer; a change of shape without a move
+// must still count as a change.
+TEST_F(TriggerTest, StillPairsKeepTheirAnswerUntilAShapeChanges) {
+  GameObject* ball = engine->CreateGameObject("Ball");
+  ball->transform()->SetPosition(vec3(10, 2, 0));
+  auto* sphere = ball->AddComponent<SphereCollider>();
+  sphere->radius = 1;
+  sphere->isTrigger = true;
+  auto* counter = ball->AddComponent<TriggerCounter>();
+  GameObject* corner = Box("Corner", vec3(10.85f, 2.85f, 0), vec3(0.2f));
+  Frames(20);
+  EXPECT_EQ(counter->enters, 0);
+  corner->GetComponent<BoxCollider>()->size = vec3(0.8f);
+  Frames(3);
+  EXPECT_EQ(counter->enters, 1);
+  Frames(20);
+  EXPECT_EQ(counter->enters, 1);
+  EXPECT_EQ(counter->exits, 0);
+  sphere->radius = 0.2f;
+  Frames(3);
+  EXPECT_EQ(counter->exits, 1);
+}
+
 TEST_F(TriggerTest, ToggledOffAndOnReportsWhatIsStillInside) {
   Box("Crate", vec3(-10, 1.1f, 0), vec3(0.5f));
   Frames(3);

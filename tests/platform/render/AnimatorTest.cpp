@@ -1,4 +1,5 @@
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "platform/core/Log.h"

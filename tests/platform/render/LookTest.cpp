@@ -1,5 +1,7 @@
 // The look's parts that fail without an error: shadows, point lights, the
 // sRGB output, mipmaps, the low quality and culling, read back from a texture.
+#include <nlohmann/json.hpp>
+
 #include "RenderFixture.h"
 
 #include "platform/render/Primitives.h"

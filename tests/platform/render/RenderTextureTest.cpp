@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "RenderFixture.h"
 
 #include "platform/core/Log.h"

@@ -1,0 +1,63 @@
+#include "platform/physics/TriggerContactCache.h"
+
+#include <algorithm>
+
+namespace bh {
+
+bool TriggerContactCache::Pose::operator==(const Pose& o) const {
+  return shape == o.shape && transform == o.transform && aabbMin == o.aabbMin && aabbMax == o.aabbMax;
+}
+
+// The broadphase box covers a shape's size and scale, so it changes with them.
+TriggerContactCache::Pose TriggerContactCache::PoseOf(const btCollisionObject* o) {
+  Pose p;
+  p.transform = o->getWorldTransform();
+  p.shape = o->getCollisionShape();
+  if (const btBroadphaseProxy* proxy = o->getBroadphaseHandle()) {
+    p.aabbMin = proxy->m_aabbMin;
+    p.aabbMax = proxy->m_aabbMax;
+  } else {
+    p.aabbMin = p.aabbMax = btVector3(0, 0, 0);
+  }
+  return p;
+}
+
+TriggerContactCache::Pair* TriggerContactCache::Find(const btCollisionObject* trigger,
+                                                     const btCollisionObject* other) {
+  auto it = pairs_.find(trigger);
+  if (it == pairs_.end()) return nullptr;
+  for (Pair& p : it->second)
+    if (p.other == other) return &p;
+  return nullptr;
+}
+
+const bool* TriggerContactCache::Known(const btCollisionObject* trigger, const btCollisionObject* other) {
+  const Pose t = PoseOf(trigger), o = PoseOf(other);
+  Pair* p = Find(trigger, other);
+  if (p && p->trigger == t && p->pose == o) {
+    p->met = true;
+    return &p->inside;
+  }
+  if (!p) p = &pairs_[trigger].emplace_back(Pair{other, t, o});
+  *p = Pair{other, t, o, false, true};
+  return nullptr;
+}
+
+void TriggerContactCache::Touch(const btCollisionObject* trigger, const btCollisionObject* other) {
+  if (Pair* p = Find(trigger, other)) p->inside = true;
+}
+
+void TriggerContactCache::EndPass(const btCollisionObject* trigger) {
+  auto it = pairs_.find(trigger);
+  if (it == pairs_.end()) return;
+  std::erase_if(it->second, [](const Pair& p) { return !p.met; });
+  for (Pair& p : it->second) p.met = false;
+  if (it->second.empty()) pairs_.erase(it);
+}
+
+void TriggerContactCache::Forget(const btCollisionObject* o) {
+  pairs_.erase(o);
+  for (auto& [trigger, list] : pairs_) std::erase_if(list, [o](const Pair& p) { return p.other == o; });
+}
+
+}  // namespace bh
