@@ -14,6 +14,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"

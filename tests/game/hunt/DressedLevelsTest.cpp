@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
