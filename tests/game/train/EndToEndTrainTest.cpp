@@ -98,14 +98,14 @@ TEST_F(TrainEndToEnd, FromTheLobbyRoomToGameOverWithoutFightingBack) {
   EXPECT_NE(dump.find("_LevelPlayer\tint\t0"), std::string::npos) << dump;
 }
 
-// A player at the front of the last car, facing back, firing a round every two
-// seconds down the track: the beast closes in along the rails behind the car,
-// each fifth of its health shot away sends it off, and the train reaches the
-// station with it still alive.
+// A player at the front of the last car who does not aim: turning half round
+// before every shot, a round every 1.5 s down the rails behind and ahead. The
+// beast closes in along the rails, so some of them hit; each fifth of its health
+// shot away sends it off, and the train reaches the station with it alive.
 TEST_F(TrainEndToEnd, FendsTheMonsterOffAndRidesPastTheFinishToWin) {
   std::string text = ReadText(Script("fight_start.txt"));
-  text += "0.2 mouse move by 600 0\n";  // half a turn at 0.3 degrees a pixel
-  for (int shot = 0; shot < 90; ++shot) text += (shot == 0 ? "20" : "1.98333") + std::string(" mouse down\n0.01667 mouse up\n");
+  for (int shot = 0; shot < 120; ++shot)  // half a turn is 600 pixels at 0.3 degrees a pixel
+    text += (shot == 0 ? "20" : "1.38333") + std::string(" mouse move by 600 0\n0.1 mouse down\n0.01667 mouse up\n");
   text += "0 wait-scene Win\n6 click OkButton\n0 wait-scene Main\n1 quit\n";
   const std::string path = (FreshDir("e2e_train_ride_script") / "ride.txt").string();
   std::ofstream(path) << text;
