@@ -128,7 +128,11 @@ def monster():
         "components": [
             {"type": "NavMeshAgent", "fields": {"speed": 8, "acceleration": 30, "angularSpeed": 200,
                                                 "radius": 1.2, "height": 4}},
-            {"type": "Brumbo", "fields": {"_Model": {"ref": "model"}, "_ValueSpeed": 8, "_valueLifes": 100}}],
+            # Just faster than the train (6): from 30 units behind a wagon it needs
+            # 40 to 50 s to reach it, so left alone it takes the three lives in
+            # under three minutes, while every time it is driven off buys the
+            # ride another half minute or so towards the finish (200 s away).
+            {"type": "Brumbo", "fields": {"_Model": {"ref": "model"}, "_ValueSpeed": 6.4, "_valueLifes": 100}}],
         "children": [
             {"id": "model", "name": "Model", "children": model},
             {"id": "hitbox", "name": "Hitbox", "components": [
@@ -286,16 +290,16 @@ def finish():
 
 
 def train(riders=()):
-    """The player's train: the open car in front that the player starts on
-    (with weapons and rounds to pick up, and the view ahead), the locomotive
-    pushing it, and three wagons the monster goes for. Everything rides on
-    one carrier."""
+    """The player's train: the locomotive in front, three wagons the monster
+    goes for, and last the open car the player starts on (with weapons and
+    rounds to pick up). Everything rides on one carrier. The beast closes in
+    from behind, so on its way to a wagon it passes the player's car and can
+    be driven off; waiting beside the track ahead it can be shot at over the
+    low wagons."""
     children = [
-        # A low locomotive and wagons little above the player's eye, so the hunt
-        # behind the car can be watched (and shot at) over them.
-        box("Locomotive", (0, 0.9, -11.5), (2.8, 1.4, 7), TRAIN_RED, walkable=False, children=[
+        box("Locomotive", (0, 0.9, 51.5), (2.8, 1.4, 7), TRAIN_RED, walkable=False, children=[
             part("Chimney", (0, 0.9, 2), (0.6, 0.4, 0.6), "#22252a"),
-            part("Lamp", (0, 0.3, -3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
+            part("Lamp", (0, 0.3, 3.55), (0.6, 0.4, 0.08), "#ffe28a")]),
         box("PlayerCar", (0, 0.7, 0), (3.0, 0.4, 14), "#5c6670", walkable=False),
         box("PlayerCarRailW", (-1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
         box("PlayerCarRailE", (1.45, 1.25, 0), (0.1, 0.7, 14), "#c9ccd1", walkable=False),
@@ -309,9 +313,9 @@ def train(riders=()):
         # The beast has 100 health and the rifle does 3: one pack is not enough to win.
         placed("AmmoAssaults2", "Objects/ammo_assaults", (0.6, 0.9, 5.8)),
     ]
-    for k, (z, color) in enumerate(((-24, WAGON_BLUE), (-37, WAGON_GREEN), (-50, WAGON_BLUE))):
-        w = box(f"Wagon{k}", (0, 1.3, z), (2.8, 2.0, 11), color, walkable=False,
-                children=[part("Roof", (0, 1.1, 0), (3.0, 0.2, 11.2), "#d9d4c8")])
+    for k, (z, color) in enumerate(((14.5, WAGON_BLUE), (27.5, WAGON_GREEN), (40.5, WAGON_BLUE))):
+        w = box(f"Wagon{k}", (0, 1.0, z), (2.8, 1.4, 11), color, walkable=False,
+                children=[part("Roof", (0, 0.8, 0), (3.0, 0.2, 11.2), "#d9d4c8")])
         w["tag"] = "Bot"
         children.append(w)
     return {"name": "Train", "id": "train", "position": [0, 0, 0], "components": [{"type": "Poezd"}],

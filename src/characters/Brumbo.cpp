@@ -4,6 +4,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "player/FPSController.h"
 #include "state/EventManager.h"
 #include "state/PrefabS.h"
@@ -83,6 +84,7 @@ void Brumbo::DamageReaction() {
   if (_LifesSave - ReactionStep() < _valueLifes) return;
   if (_State == kRetreating) return;
   _LifesSave = _valueLifes;
+  bh::Log::Info("Train: the monster is driven off at health " + std::to_string(_valueLifes));
   Retreat();
   SetSpeed(kReactionSpeed);
   Sound(kDamageBigSound);
@@ -91,6 +93,7 @@ void Brumbo::DamageReaction() {
 void Brumbo::RetreatStep() {
   if (_valueLifes <= 0 && _StateLoadEndScene == 0) {
     _StateLoadEndScene = 1;
+    bh::Log::Info("Train: the monster is shot down");
     SceneChange::_LoadScene(*this, "Win");
     return;
   }
@@ -127,6 +130,7 @@ void Brumbo::HuntStep() {
   if (d >= kReachDistance) return;
   Retreat();
   StaticS::_Lifes -= 1;
+  bh::Log::Info("Train: the monster reached a wagon, lives " + std::to_string(StaticS::_Lifes));
   EventManager::TriggerEvent("changeLifes");
   engine().Instantiate(kBloodPath);
   Sound(kDamageSound);

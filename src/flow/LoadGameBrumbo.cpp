@@ -37,6 +37,7 @@ void LoadGameBrumbo::EndTests() {
   const FPSController* player = StaticS::_FPSController.Get();
   if (player && player->transform()->position().z > kWinZ && _StateWin == 0) {
     _StateWin = 1;
+    bh::Log::Info("Train: the player rode past z " + std::to_string(static_cast<int>(kWinZ)));
     _LoadScene("Win");
   }
   if (StaticS::_Lifes <= 0 && _StateLoose == 0) {

@@ -77,18 +77,51 @@ class Marksman {
   const Brumbo& beast_;
 };
 
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 class TrainEndToEnd : public EngineTest {};
 
 TEST_F(TrainEndToEnd, FromTheLobbyRoomToGameOverWithoutFightingBack) {
   auto save = FreshDir("e2e_train_lose");
   // A fixed seed: with some seeds a lobby character stands in the walk to the west room.
-  Outcome r = PlayScript(BLUEHUNT_EXE, Script("lose.txt"), save, 200, "--seed 7");
+  // Left alone the beast takes a life about every 40 s.
+  Outcome r = PlayScript(BLUEHUNT_EXE, Script("lose.txt"), save, 260, "--seed 7");
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(Scenes(r.output),
             (std::vector<std::string>{"Policy", "Main", "Lobby", "GameBrumbo", "GameOver", "Main"}))
       << r.output;
+  EXPECT_EQ(Count(r.output, "the monster reached a wagon"), 3) << r.output;
   std::string dump = Dump(BLUEHUNT_EXE, save);
   EXPECT_NE(dump.find("_LevelPlayer\tint\t0"), std::string::npos) << dump;
+}
+
+// A player at the front of the last car who does not aim: turning half round
+// before every shot, a round every 1.5 s down the rails behind and ahead. The
+// beast closes in along the rails, so some of them hit; each fifth of its health
+// shot away sends it off, and the train reaches the station with it alive.
+TEST_F(TrainEndToEnd, FendsTheMonsterOffAndRidesPastTheFinishToWin) {
+  std::string text = ReadText(Script("fight_start.txt"));
+  for (int shot = 0; shot < 120; ++shot)  // half a turn is 600 pixels at 0.3 degrees a pixel
+    text += (shot == 0 ? "20" : "1.38333") + std::string(" mouse move by 600 0\n0.1 mouse down\n0.01667 mouse up\n");
+  text += "0 wait-scene Win\n6 click OkButton\n0 wait-scene Main\n1 quit\n";
+  const std::string path = (FreshDir("e2e_train_ride_script") / "ride.txt").string();
+  std::ofstream(path) << text;
+
+  auto save = FreshDir("e2e_train_ride");
+  Outcome r = PlayScript(BLUEHUNT_EXE, path, save, 320, "--seed 7");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(Scenes(r.output), (std::vector<std::string>{"Policy", "Main", "Lobby", "GameBrumbo", "Win", "Main"}))
+      << r.output;
+  EXPECT_NE(r.output.find("the player rode past z 1200"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("the monster is shot down"), std::string::npos) << r.output;
+  EXPECT_GE(Count(r.output, "the monster is driven off"), 1) << r.output;
+  EXPECT_LT(Count(r.output, "the monster reached a wagon"), 3) << r.output;
+  std::string dump = Dump(BLUEHUNT_EXE, save);
+  EXPECT_NE(dump.find("_LevelPlayer\tint\t1"), std::string::npos) << dump;
 }
 
 // The beast first falls 150 units behind and comes back beside the track; from
@@ -113,6 +146,7 @@ TEST_F(TrainEndToEnd, ShootsTheMonsterDownFromTheTrainAndWins) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(Scenes(r.output), (std::vector<std::string>{"Policy", "Main", "Lobby", "GameBrumbo", "Win", "Main"}))
       << r.output;
+  EXPECT_NE(r.output.find("the monster is shot down"), std::string::npos) << r.output;
   std::string dump = Dump(BLUEHUNT_EXE, save);
   EXPECT_NE(dump.find("_LevelPlayer\tint\t1"), std::string::npos) << dump;
 }

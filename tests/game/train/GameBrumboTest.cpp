@@ -53,7 +53,7 @@ TEST_F(GameBrumboTest, LeftAloneTheMonsterTakesEveryLifeAndTheRefereeEndsIt) {
   const int lives = StaticS::_Lifes;
   ASSERT_GT(lives, 0);
   bool lost = false;
-  for (int i = 0; i < 90 && engine->sceneName() == "GameBrumbo"; ++i) {
+  for (int i = 0; i < 200 && engine->sceneName() == "GameBrumbo"; ++i) {
     Seconds(1);
     lost = lost || StaticS::_Lifes < lives;
   }
