@@ -318,7 +318,7 @@ def menu_backdrop():
              table("StageTable", (-3.0, 0, 1.8), 10, collider=False),
              shelf("StageShelf2", (x1 - 0.55, 0, 8.5), 90, collider=False),
              crate("StageCrate4", (10.2, 0, 10.6), 1.2, -12, False),
-             part("StageRug", (1.5, 0.01, 3.5), (5.0, 0.02, 3.4), surface("Fabric", "#c8604e", 0.8))]
+             part("StageRug", (1.5, 0.01, 3.5), (5.0, 0.02, 3.4), surface("Fabric", "#ffa898", 0.8))]
     objs += pipe("StagePipe0", (x0 + 0.5, h - 0.4, z1 - 0.5), (x1 - 0.5, h - 0.4, z1 - 0.5))
     objs += pipe("StagePipe1", (x1 - 0.5, h - 0.7, z0), (x1 - 0.5, h - 0.7, z1 - 0.5), 0.2, "#8a6f52")
     objs.append({"name": "MonsterShow", "position": [7.6, 0, 3], "rotation": [0, 200, 0], "components": [
