@@ -15,7 +15,7 @@ way. Hiding nooks are strips behind tall shelves, narrower than the
 monster's walkable margin: it cannot path in after the player, so it gives
 up the chase (as written), and the shelf keeps it from seeing in.
 """
-from scenekit import box, floor, placed, trigger, write, write_json, write_png
+from scenekit import box, floor, merge_static, placed, trigger, write, write_json, write_png
 
 T = 0.5   # wall thickness
 H = 3.0   # storey height
@@ -349,5 +349,7 @@ def write_game_scene(settings, sun, ads, talker, ambient, sky):
     objs.append(talker)
     # The monster's arms reach 0.77 from its middle: paths keep that far from
     # walls and shelves so they never pass through them at corners.
+    # Walls, floors, ceilings and furniture become a few meshes with baked occlusion.
+    objs = merge_static(objs, "Game", chunk=24, origin=(-60, -30))
     write("scenes/Game.scene.json", {"settings": settings((18, 60), sky, ambient, agent_radius=0.8),
                                      "objects": objs})
