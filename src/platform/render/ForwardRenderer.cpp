@@ -185,6 +185,7 @@ vec3 ForwardRenderer::Linear(vec3 c) const { return quality_.linearLighting ? c 
 // Everything this camera's layers hold, with world bounds (culling, lights, shadows).
 void ForwardRenderer::Gather(Camera& cam, const std::vector<Renderer*>& renderers, const glm::mat4& view) {
   candidates_.clear();
+  const vec3 eye = cam.transform()->position();
   for (Renderer* r : renderers) {
     if (!((1u << unsigned(r->gameObject()->layer() & 31)) & unsigned(cam.cullingMask))) continue;
     auto mesh = r->sharedMesh();
@@ -195,7 +196,8 @@ void ForwardRenderer::Gather(Camera& cam, const std::vector<Renderer*>& renderer
     // Computed once here: the passes below only read them.
     const std::vector<glm::mat4>* joints = gpu->skinned() ? &r->jointMatrices() : nullptr;
     if (joints && joints->empty()) joints = nullptr;
-    candidates_.push_back(Candidate{r, gpu, bounds, model, (view * model[3]).z, joints});
+    const vec3 toCentre = bounds.center() - eye;
+    candidates_.push_back(Candidate{r, gpu, bounds, model, (view * model[3]).z, glm::dot(toCentre, toCentre), joints});
   }
 }
 
@@ -251,7 +253,9 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
   }
   // Shader, surface, mesh and lights keep state changes few and put what one
   // instanced draw can take side by side; front to back inside such a run
-  // still saves shading hidden pixels.
+  // (instances draw in order) lets the depth test skip shading hidden pixels.
+  // By distance to the centre, not view depth: a wide floor or a wall off to
+  // the side would otherwise come first and be shaded under everything.
   std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.program != b.program) return std::less<const void*>()(a.program, b.program);
     const auto sa = SurfaceKey(*a.material), sb = SurfaceKey(*b.material);
@@ -260,7 +264,7 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
     if (a.sub.indexStart != b.sub.indexStart) return a.sub.indexStart < b.sub.indexStart;
     if (a.lightCount != b.lightCount) return a.lightCount < b.lightCount;
     if (a.lights != b.lights) return LightsBefore(a.lights, b.lights);
-    return a.source->depth < b.source->depth;
+    return a.source->near2 < b.source->near2;
   });
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
     const int oa = a.source->renderer->sortingOrder, ob = b.source->renderer->sortingOrder;
@@ -492,10 +496,13 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   glEnable(GL_SCISSOR_TEST);
   glScissor(vp.x, vp.y, vp.z, vp.w);
   glDepthMask(GL_TRUE);
-  if (cam.clearFlags == Camera::Clear::Color) {
+  // The sky fills every pixel the opaque draws leave: clearing colour under it
+  // would be a full-screen write for nothing.
+  const bool sky = quality_.sky && settings.sky && cam.clearFlags == Camera::Clear::Color && EnsureSky();
+  if (cam.clearFlags == Camera::Clear::Color && !sky) {
     glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (cam.clearFlags == Camera::Clear::Depth) {
+  } else if (cam.clearFlags != Camera::Clear::Nothing) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   ++stats_.cameras;
@@ -517,7 +524,7 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   instances_.Upload();
   DrawState st;
   DrawList(opaque_, 0, st);
-  if (quality_.sky && settings.sky && cam.clearFlags == Camera::Clear::Color && EnsureSky()) {
+  if (sky) {
     DrawSky(view, proj, camPos, settings);
     st = DrawState{};
   }

@@ -71,7 +71,8 @@ class ForwardRenderer {
     GpuMesh* mesh;
     Bounds bounds;
     glm::mat4 model;
-    float depth;
+    float depth;  // view depth of its origin (transparent order)
+    float near2;  // squared distance from the camera to its bounds' centre (opaque order)
     const std::vector<glm::mat4>* joints;  // null for rigid meshes
   };
   struct DrawItem {

@@ -34,6 +34,12 @@ out float vDepth;
 out vec3 vWorld;
 out vec4 vTint;
 flat out vec4 vColor;
+#ifdef FOG
+// Linear in view depth, so it interpolates exactly; clamped per pixel, since a
+// long floor triangle spans the whole fog range.
+uniform vec3 uFog;
+out float vFog;
+#endif
 #ifdef SHADOWS
 // An orthographic map: its coordinates interpolate exactly, so they are made here.
 uniform mat4 uShadowMatrix;
@@ -64,6 +70,9 @@ void main() {
   vDepth = view.z;
   vWorld = world.xyz;
   vTint = aColor;
+#ifdef FOG
+  vFog = (uFog.y - view.z) / max(uFog.y - uFog.x, 0.0001);
+#endif
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.w, 1.0)).xyz * 0.5 + 0.5;
 #endif
@@ -94,10 +103,12 @@ uniform vec3 uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFog;
 uniform vec3 uFogColor;
 uniform vec3 uCamPos;
 out vec4 fragColor;
+#ifdef FOG
+in float vFog;
+#endif
 )" SKY_COLOR R"(
 
 #ifdef LINEAR
@@ -243,7 +254,7 @@ void main() {
 #endif
 #ifdef FOG
   // Fog mixes on screen colours, so fog distances read the same in every quality.
-  float f = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 0.0001), 0.0, 1.0);
+  float f = clamp(vFog, 0.0, 1.0);
 #ifdef SKY_FOG
   vec3 fogColor = skyColor(normalize(vWorld - uCamPos));
 #else
