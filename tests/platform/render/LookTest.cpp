@@ -232,6 +232,23 @@ TEST_F(LookTest, SkyShowsWhereNothingIsDrawnAndTheFogTakesItsColour) {
   EXPECT_EQ(PixelAfterFrame(cam, 32, 63), Rgba(0, 0, 0));  // the clear colour
 }
 
+// Under the sky the colour is not cleared: the sky and what stands in front of
+// it must still replace every pixel the last frame left.
+TEST_F(LookTest, TheSkyCoversWhatTheLastFrameLeft) {
+  Camera* cam = MakeCamera(vec4(1, 0, 1, 1));
+  render->OnSceneLoaded(nlohmann::json::parse(R"({"sky": {"top": "#0000ff", "horizon": "#ff0000", "bottom": "#00ff00"}})"));
+  MakeShape("box", vec3(0, 0, 4), vec4(1), vec3(1));
+  render->settings().sky = false;
+  EXPECT_EQ(PixelAfterFrame(cam, 0, 0), Rgba(255, 0, 255));
+  render->settings().sky = true;
+  auto img = Frame(cam);
+  int left = 0;
+  for (int y = 0; y < img->height; ++y)
+    for (int x = 0; x < img->width; ++x) left += img->PixelAt(x, y) == Rgba(255, 0, 255);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(PixelAfterFrame(cam, 32, 32), Rgba(255, 255, 255));  // the box, in front of the sky
+}
+
 // The low quality draws the same objects in the same places, only plainer:
 // no shadow pass, no sky, no lamp light, and as many draw calls.
 TEST_F(LookTest, LowQualityDrawsTheSameSceneWithoutTheExtras) {
