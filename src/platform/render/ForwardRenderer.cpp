@@ -266,11 +266,46 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
     if (a.lights != b.lights) return LightsBefore(a.lights, b.lights);
     return a.source->near2 < b.source->near2;
   });
+  OrderRunsNearestFirst();
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
     const int oa = a.source->renderer->sortingOrder, ob = b.source->renderer->sortingOrder;
     if (oa != ob) return oa < ob;
     return a.source->depth > b.source->depth;
   });
+}
+
+// Runs of one shader and surface (one draw call each, nearest item first) go
+// nearest first too: a character right before the camera hides a lot of the
+// floor, and drawn after it, shades all of that again.
+void ForwardRenderer::OrderRunsNearestFirst() {
+  struct Run {
+    std::size_t first, count;
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < opaque_.size();) {
+    const std::size_t n = RunAt(opaque_, i, true);
+    runs.push_back(Run{i, n});
+    i += n;
+  }
+  if (runs.size() < 2) return;
+  const auto sameState = [this](const Run& a, const Run& b) {
+    const DrawItem &x = opaque_[a.first], &y = opaque_[b.first];
+    return x.program == y.program && SurfaceKey(*x.material) == SurfaceKey(*y.material);
+  };
+  // Only among runs of the same state, so that the state changes stay as few.
+  for (std::size_t g = 0; g < runs.size();) {
+    std::size_t end = g + 1;
+    while (end < runs.size() && sameState(runs[g], runs[end])) ++end;
+    std::stable_sort(runs.begin() + std::ptrdiff_t(g), runs.begin() + std::ptrdiff_t(end), [this](const Run& a, const Run& b) {
+      return opaque_[a.first].source->near2 < opaque_[b.first].source->near2;
+    });
+    g = end;
+  }
+  reordered_.clear();
+  for (const Run& r : runs)
+    reordered_.insert(reordered_.end(), opaque_.begin() + std::ptrdiff_t(r.first),
+                      opaque_.begin() + std::ptrdiff_t(r.first + r.count));
+  opaque_.swap(reordered_);
 }
 
 void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) {

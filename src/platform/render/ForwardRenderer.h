@@ -110,6 +110,7 @@ class ForwardRenderer {
   ShaderProgram* ProgramFor(const LitVariant& v);
   bool EnsureDepthShaders();
   bool EnsureSky();
+  void OrderRunsNearestFirst();
   void PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const;
   bool ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s);
   void DrawShadowCasters(const Frustum& lightView);
@@ -141,7 +142,7 @@ class ForwardRenderer {
   ShadowMap shadow_;
   std::unordered_map<const MeshData*, MeshEntry> meshes_;
   std::vector<Candidate> candidates_;
-  std::vector<DrawItem> opaque_, transparent_, casters_;
+  std::vector<DrawItem> opaque_, transparent_, casters_, reordered_;
   InstanceBuffer instances_;
   unsigned white_ = 0, flatNormal_ = 0;
   unsigned pixelSampler_ = 0, smoothSampler_ = 0;
