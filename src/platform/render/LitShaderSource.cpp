@@ -32,8 +32,10 @@ out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
 out vec3 vWorld;
+// The object's colour times the vertex tint (rgb), and the occlusion (a): one
+// product per vertex instead of per pixel, exact as the colour is per object.
 out vec4 vTint;
-flat out vec4 vColor;
+flat out float vAlpha;
 #ifdef FOG
 // Linear in view depth, so it interpolates exactly; clamped per pixel, since a
 // long floor triangle spans the whole fog range.
@@ -66,10 +68,10 @@ void main() {
   vec4 view = uView * world;
   vNormal = normalMatrix(mat3(model)) * n;
   vUv = aUv;
-  vColor = iColor;
+  vAlpha = iColor.a;
   vDepth = view.z;
   vWorld = world.xyz;
-  vTint = aColor;
+  vTint = vec4(iColor.rgb * aColor.rgb, aColor.a);
 #ifdef FOG
   vFog = (uFog.y - view.z) / max(uFog.y - uFog.x, 0.0001);
 #endif
@@ -96,7 +98,7 @@ in vec2 vUv;
 in float vDepth;
 in vec3 vWorld;
 in vec4 vTint;
-flat in vec4 vColor;
+flat in float vAlpha;
 uniform sampler2D uTex;
 uniform float uWorldUv;
 uniform vec3 uEmission;
@@ -206,9 +208,9 @@ void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
 #ifdef HAS_TEXTURE
-  vec4 base = vColor * vec4(vTint.rgb, 1.0) * texture(uTex, uv);
+  vec4 base = vec4(vTint.rgb, vAlpha) * texture(uTex, uv);
 #else
-  vec4 base = vColor * vec4(vTint.rgb, 1.0);
+  vec4 base = vec4(vTint.rgb, vAlpha);
 #endif
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
