@@ -144,8 +144,8 @@ SHAPES = {
 
 
 def shapes():
-    for name, spec in SHAPES.items():
-        P.write_shape("Characters/%s/Shape" % name, name + "Shape", spec)
+    for name, shape in SHAPES.items():
+        P.write_shape("Characters/%s/Shape" % name, name + "Shape", shape)
 
 
 def model(face, idle="idle"):

@@ -437,7 +437,7 @@ def shape_mesh(parts):
     return [(slot, gen_models.weld(b.prims[slot])) for slot in slots if b.prims[slot]["pos"]]
 
 
-def write_shape(path, name, spec):
+def write_shape(path, name, shape):
     """A skin's shape at `path`: the template (path.prefab.json) with, per bone,
     its proportions and one object drawing all its parts, from one model
     (path.gltf, a mesh a bone) on the shared palette."""
@@ -445,7 +445,7 @@ def write_shape(path, name, spec):
     groups = []
     for slot in ("legs", "body", "head"):
         bones = []
-        for bone, b in spec.get(slot, {}).items():
+        for bone, b in shape.get(slot, {}).items():
             o = {"name": bone, "children": []}
             if "scale" in b:
                 o["scale"] = [round(v, 4) for v in b["scale"]]
@@ -475,8 +475,8 @@ def write_shape(path, name, spec):
 
 def shapes():
     palette()
-    for i, spec in enumerate(SHAPES):
-        write_shape("Skins/Shapes/%d" % i, "Shape%d" % i, spec)
+    for i, shape in enumerate(SHAPES):
+        write_shape("Skins/Shapes/%d" % i, "Shape%d" % i, shape)
     print("wrote", os.path.join(RES, "Skins", "Shapes"))
 
 

@@ -102,17 +102,17 @@ void SkinShape::Rebuild(bh::SkinnedMeshRenderer& r) {
 void SkinShape::TakeGroup(bh::SkinnedMeshRenderer& r, bh::Transform* group) {
   const int layer = gameObject()->layer();
   const std::vector<bh::Transform*> bones = group->children();
-  for (bh::Transform* spec : bones) {
-    const std::string& name = spec->gameObject()->name();
+  for (bh::Transform* entry : bones) {
+    const std::string& name = entry->gameObject()->name();
     bh::Transform* bone = Bone(r, name);
     if (!bone) {
       bh::Log::Error(gameObject()->name() + ": shape names no bone \"" + name + "\"");
       continue;
     }
     restScales_.emplace(name, std::make_pair(bh::Ref<bh::Transform>(bone), bone->localScale()));
-    const bh::vec3 k = Proportion(spec->localScale());
+    const bh::vec3 k = Proportion(entry->localScale());
     bone->SetLocalScale(bone->localScale() * k);
-    const std::vector<bh::Transform*> parts = spec->children();
+    const std::vector<bh::Transform*> parts = entry->children();
     for (bh::Transform* part : parts) {
       if (int(parts_.size()) >= kMaxParts) {
         bh::Log::Error(gameObject()->name() + ": a shape has more than the allowed parts");

@@ -99,6 +99,22 @@ TEST_F(TrainEndToEnd, FromTheLobbyRoomToGameOverWithoutFightingBack) {
   EXPECT_NE(dump.find("_LevelPlayer\tint\t0"), std::string::npos) << dump;
 }
 
+// Plays `text` from a fresh save, then back from the win screen to the menu;
+// checks the run ended through "Win" and the level the save holds.
+Outcome PlayToWin(const std::string& name, std::string text, int seconds) {
+  text += "0 wait-scene Win\n6 click OkButton\n0 wait-scene Main\n1 quit\n";
+  const std::string path = (FreshDir("e2e_train_" + name + "_script") / (name + ".txt")).string();
+  std::ofstream(path) << text;
+  auto save = FreshDir("e2e_train_" + name);
+  Outcome r = PlayScript(BLUEHUNT_EXE, path, save, seconds, "--seed 7");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(Scenes(r.output), (std::vector<std::string>{"Policy", "Main", "Lobby", "GameBrumbo", "Win", "Main"}))
+      << r.output;
+  std::string dump = Dump(BLUEHUNT_EXE, save);
+  EXPECT_NE(dump.find("_LevelPlayer\tint\t1"), std::string::npos) << dump;
+  return r;
+}
+
 // A player at the front of the last car who does not aim: turning half round
 // before every shot, a round every 1.5 s down the rails behind and ahead. The
 // beast closes in along the rails, so some of them hit; each fifth of its health
@@ -107,21 +123,11 @@ TEST_F(TrainEndToEnd, FendsTheMonsterOffAndRidesPastTheFinishToWin) {
   std::string text = ReadText(Script("fight_start.txt"));
   for (int shot = 0; shot < 120; ++shot)  // half a turn is 600 pixels at 0.3 degrees a pixel
     text += (shot == 0 ? "20" : "1.38333") + std::string(" mouse move by 600 0\n0.1 mouse down\n0.01667 mouse up\n");
-  text += "0 wait-scene Win\n6 click OkButton\n0 wait-scene Main\n1 quit\n";
-  const std::string path = (FreshDir("e2e_train_ride_script") / "ride.txt").string();
-  std::ofstream(path) << text;
-
-  auto save = FreshDir("e2e_train_ride");
-  Outcome r = PlayScript(BLUEHUNT_EXE, path, save, 320, "--seed 7");
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(Scenes(r.output), (std::vector<std::string>{"Policy", "Main", "Lobby", "GameBrumbo", "Win", "Main"}))
-      << r.output;
+  Outcome r = PlayToWin("ride", text, 320);
   EXPECT_NE(r.output.find("the player rode past z 1200"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("the monster is shot down"), std::string::npos) << r.output;
   EXPECT_GE(Count(r.output, "the monster is driven off"), 1) << r.output;
   EXPECT_LT(Count(r.output, "the monster reached a wagon"), 3) << r.output;
-  std::string dump = Dump(BLUEHUNT_EXE, save);
-  EXPECT_NE(dump.find("_LevelPlayer\tint\t1"), std::string::npos) << dump;
 }
 
 // The beast first falls 150 units behind and comes back beside the track; from
@@ -137,18 +143,8 @@ TEST_F(TrainEndToEnd, ShootsTheMonsterDownFromTheTrainAndWins) {
   const vec3 first = beast->NearestPoint(vec3(0, 0.92f, 55));
   std::string text = ReadText(Script("fight_start.txt"));
   text += Marksman(*beast).Shots(first, 8.7, 4.45);
-  text += "0 wait-scene Win\n6 click OkButton\n0 wait-scene Main\n1 quit\n";
-  const std::string path = (FreshDir("e2e_train_fight_script") / "fight.txt").string();
-  std::ofstream(path) << text;
-
-  auto save = FreshDir("e2e_train_fight");
-  Outcome r = PlayScript(BLUEHUNT_EXE, path, save, 120, "--seed 7");
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(Scenes(r.output), (std::vector<std::string>{"Policy", "Main", "Lobby", "GameBrumbo", "Win", "Main"}))
-      << r.output;
+  Outcome r = PlayToWin("fight", text, 120);
   EXPECT_NE(r.output.find("the monster is shot down"), std::string::npos) << r.output;
-  std::string dump = Dump(BLUEHUNT_EXE, save);
-  EXPECT_NE(dump.find("_LevelPlayer\tint\t1"), std::string::npos) << dump;
 }
 
 }  // namespace

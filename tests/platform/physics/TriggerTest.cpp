@@ -28,6 +28,15 @@ class TriggerTest : public PhysicsTest {
     zone = engine->Find("TriggerZone");
     zoneCounter = zone->AddComponent<TriggerCounter>();
   }
+  // A trigger ball of radius 1 at (10, 2, 0), with a counter of what enters it.
+  TriggerCounter* Ball(SphereCollider*& sphere) {
+    GameObject* ball = engine->CreateGameObject("Ball");
+    ball->transform()->SetPosition(vec3(10, 2, 0));
+    sphere = ball->AddComponent<SphereCollider>();
+    sphere->radius = 1;
+    sphere->isTrigger = true;
+    return ball->AddComponent<TriggerCounter>();
+  }
   GameObject* zone = nullptr;
   TriggerCounter* zoneCounter = nullptr;
 };
@@ -57,12 +66,8 @@ TEST_F(TriggerTest, EnterOncePerEntryOnBothSidesThenExit) {
 
 TEST_F(TriggerTest, ExactShapesNotBoundingBoxes) {
   // Inside the sphere's bounding box, but outside the sphere.
-  GameObject* ball = engine->CreateGameObject("Ball");
-  ball->transform()->SetPosition(vec3(10, 2, 0));
-  auto* sphere = ball->AddComponent<SphereCollider>();
-  sphere->radius = 1;
-  sphere->isTrigger = true;
-  auto* counter = ball->AddComponent<TriggerCounter>();
+  SphereCollider* sphere = nullptr;
+  TriggerCounter* counter = Ball(sphere);
   GameObject* corner = Box("Corner", vec3(10.85f, 2.85f, 0), vec3(0.2f));
   Frames(3);
   EXPECT_EQ(counter->enters, 0);
@@ -74,12 +79,8 @@ TEST_F(TriggerTest, ExactShapesNotBoundingBoxes) {
 // Pairs that stay put keep their last answer; a change of shape without a move
 // must still count as a change.
 TEST_F(TriggerTest, StillPairsKeepTheirAnswerUntilAShapeChanges) {
-  GameObject* ball = engine->CreateGameObject("Ball");
-  ball->transform()->SetPosition(vec3(10, 2, 0));
-  auto* sphere = ball->AddComponent<SphereCollider>();
-  sphere->radius = 1;
-  sphere->isTrigger = true;
-  auto* counter = ball->AddComponent<TriggerCounter>();
+  SphereCollider* sphere = nullptr;
+  TriggerCounter* counter = Ball(sphere);
   GameObject* corner = Box("Corner", vec3(10.85f, 2.85f, 0), vec3(0.2f));
   Frames(20);
   EXPECT_EQ(counter->enters, 0);
