@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/InputScript.h"
 
 namespace bh::test {
 
@@ -41,6 +42,14 @@ inline std::filesystem::path FreshDir(const std::string& name) {
   std::filesystem::create_directories(d);
   TestDirs::Get().Add(d);
   return d;
+}
+
+// Feeds `text` to the engine as an input script from the next frame on.
+inline void UseScript(Engine& engine, const std::string& text) {
+  std::string err;
+  auto s = InputScript::Parse(text, err);
+  ASSERT_TRUE(s) << err;
+  engine.SetInputScript(std::make_unique<InputScript>(std::move(*s)));
 }
 
 inline std::unique_ptr<Engine> MakeEngine(const std::string& name = "t", EngineConfig cfg = {}) {

@@ -26,12 +26,7 @@ struct WorldProbe : Component {
 
 class PauseTest : public HuntTest {
  protected:
-  void Script(const std::string& text) {
-    std::string err;
-    auto s = InputScript::Parse(text, err);
-    ASSERT_TRUE(s) << err;
-    engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
-  }
+  void Script(const std::string& text) { UseScript(*engine, text); }
   void Press(const std::string& name) {
     GameObject* o = engine->Find(name);
     ASSERT_NE(o, nullptr) << name;

@@ -144,10 +144,7 @@ TEST_F(ControllerTest, ScriptedMouseMotionLooksOnlyWhileThePointerIsCaptured) {
     FPSController* p = Desktop();
     ASSERT_NE(p, nullptr);
     if (!c.captured) CanvasControll::instance->_showCursor();
-    std::string error;
-    auto script = InputScript::Parse("0 mouse move by 100 0\n0.5 mouse move to 640 360\n", error);
-    ASSERT_TRUE(script) << error;
-    engine->SetInputScript(std::make_unique<InputScript>(std::move(*script)));
+    UseScript(*engine, "0 mouse move by 100 0\n0.5 mouse move to 640 360\n");
     Frames(60);
     EXPECT_FLOAT_EQ(p->bodyRotationX, c.yaw) << (c.captured ? "captured" : "free");
     EXPECT_NEAR(DeltaAngle(p->transform()->eulerAngles().y, c.yaw), 0, 0.05f);
@@ -161,10 +158,7 @@ TEST_F(ControllerTest, AMatchEnteredFromAPanelThatFreedThePointerLooksWithTheMou
   FPSController* p = Desktop();
   ASSERT_TRUE(engine->input().cursorLocked());
   EXPECT_FALSE(CanvasControll::_showCursorAlways);
-  std::string err;
-  auto script = InputScript::Parse("0 mouse move by 10 0\n", err);
-  ASSERT_TRUE(script) << err;
-  engine->SetInputScript(std::make_unique<InputScript>(std::move(*script)));
+  UseScript(*engine, "0 mouse move by 10 0\n");
   Frames(1);
   EXPECT_FLOAT_EQ(p->bodyRotationX, 3.0f);
 }
@@ -285,12 +279,7 @@ namespace {
 
 class PadTest : public ControllerTest {
  protected:
-  void Script(const std::string& text) {
-    std::string err;
-    auto s = InputScript::Parse(text, err);
-    ASSERT_TRUE(s) << err;
-    engine->SetInputScript(std::make_unique<InputScript>(std::move(*s)));
-  }
+  void Script(const std::string& text) { UseScript(*engine, text); }
 };
 
 TEST_F(PadTest, LeftStickMovesRightStickLooksAJumps) {
