@@ -1,5 +1,7 @@
 #include "platform/ui/UiRenderSystem.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/TextEngine.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/UiRenderer.h"
@@ -35,6 +38,25 @@ void UiRenderSystem::BuildCanvasBatch(UiBatch& out) {
     for (Graphic* g : c->CollectGraphics())
       if (RectTransform* rt = g->rectTransform()) g->Populate(out, rt->screenRect(), scale);
   }
+  AddFocusRing(out, ui->focus().focused());
+}
+
+// A tint alone is too faint on bright buttons: the pad's focus also gets a frame
+// drawn over everything, so the player always sees which button A will press.
+void UiRenderSystem::AddFocusRing(UiBatch& out, Selectable* focused) {
+  if (!focused || !focused->isActiveAndEnabled()) return;
+  auto* rt = focused->gameObject()->GetComponent<RectTransform>();
+  Canvas* canvas = rt ? rt->canvas() : nullptr;
+  if (!canvas) return;
+  const float k = std::max(1.0f, canvas->scaleFactor());
+  const float w = 4.0f * k, gap = 2.0f * k;
+  const UiRect r = rt->screenRect();
+  const vec2 lo = r.min - vec2(gap + w), hi = r.max + vec2(gap + w);
+  const vec2 inLo = r.min - vec2(gap), inHi = r.max + vec2(gap);
+  for (const auto& [a, b] : {std::pair{lo, vec2(hi.x, inLo.y)}, std::pair{vec2(lo.x, inHi.y), hi},
+                             std::pair{vec2(lo.x, inLo.y), vec2(inLo.x, inHi.y)},
+                             std::pair{vec2(inHi.x, inLo.y), vec2(hi.x, inHi.y)}})
+    out.AddQuad(a, b, vec2(0), vec2(1), kFocusRingColor, UiFill::Solid);
 }
 
 void UiRenderSystem::Render() {

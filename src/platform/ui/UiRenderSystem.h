@@ -7,6 +7,7 @@
 namespace bh {
 
 class Engine;
+class Selectable;
 class UiRenderer;
 
 // Draws after the 3D renderer: world text with the main camera and the
@@ -23,6 +24,8 @@ class UiRenderSystem : public EngineSystem {
   int lastDrawCalls() const { return drawCalls_; }
 
  private:
+  static constexpr vec4 kFocusRingColor{1.0f, 0.82f, 0.18f, 1.0f};
+  static void AddFocusRing(UiBatch& out, Selectable* focused);
   Engine& engine_;
   std::unique_ptr<UiRenderer> renderer_;
   UiBatch batch_;

@@ -6,6 +6,8 @@
 
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRenderSystem.h"
 
 namespace bh::test {
 namespace {
@@ -71,6 +73,40 @@ TEST_F(UiFocusTest, UnpressableButtonsAreSkippedAndNoPadFocusesNothing) {
   Frame([](Input& in) { in.pad().SetConnected(false); });
   EXPECT_EQ(Focused(), "");
   EXPECT_FALSE(engine->Find("Right")->GetComponent<Button>()->focused());
+}
+
+// The focus frame is the batch's last four quads: their bounds around the
+// focused button with a margin, none of them over its middle.
+TEST_F(UiFocusTest, TheFocusedButtonIsFramedAndTheFrameFollowsIt) {
+  auto batchOf = [this] {
+    UiBatch b;
+    engine->GetSystem<UiRenderSystem>()->BuildCanvasBatch(b);
+    return b;
+  };
+  auto expectFramed = [&](const std::string& name) {
+    SCOPED_TRACE(name);
+    UiBatch b = batchOf();
+    ASSERT_GE(b.quadCount(), 4u);
+    UiRect button = engine->Find(name)->GetComponent<RectTransform>()->screenRect();
+    vec2 lo(1e9f), hi(-1e9f);
+    for (std::size_t v = b.vertices().size() - 16; v < b.vertices().size(); v += 4) {
+      vec2 qlo = vec2(b.vertices()[v].pos), qhi = vec2(b.vertices()[v + 2].pos);
+      lo = glm::min(lo, qlo);
+      hi = glm::max(hi, qhi);
+      EXPECT_FALSE((UiRect{qlo, qhi}.Contains(button.center())));
+    }
+    EXPECT_LT(lo.x, button.min.x);
+    EXPECT_LT(lo.y, button.min.y);
+    EXPECT_GT(hi.x, button.max.x);
+    EXPECT_GT(hi.y, button.max.y);
+    EXPECT_LT(hi.x - button.max.x, 20.0f) << "a frame, not a panel";
+  };
+  expectFramed("Top");
+  Pad(PadButton::DPadDown);
+  expectFramed("Left");
+  const std::size_t framed = batchOf().quadCount();
+  Frame([](Input& in) { in.pad().SetConnected(false); });
+  EXPECT_EQ(batchOf().quadCount(), framed - 4) << "no pad, no frame";
 }
 
 }  // namespace
