@@ -20,7 +20,7 @@ const bool kTextureLoader = [] {
     auto t = Texture::FromEncoded(bytes);
     if (!t) throw std::runtime_error("not a readable image");
     return std::shared_ptr<Resource>(t);
-  });
+  }, /*anyThread=*/true);
   return true;
 }();
 }  // namespace
