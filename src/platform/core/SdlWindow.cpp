@@ -3,11 +3,17 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/core/CodePages.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace bh {
 namespace {
+
+// A software GL driver compiles shaders with LLVM: its start-up and the first
+// frame's compiles map tens of MB of its code that the frames after that
+// hardly use again. Other drivers have no such library and nothing happens.
+void ReleaseDriverCode() { CodePages::Release("libLLVM"); }
 
 Key FromScancode(SDL_Scancode s) {
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
@@ -61,6 +67,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
   SDL_GL_MakeCurrent(win->window_, win->context_);
   SDL_GL_SetSwapInterval(1);
   Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  ReleaseDriverCode();
   return win;
 }
 
@@ -177,6 +184,10 @@ bool SdlWindow::ReadPixels(int& w, int& h, std::string& rgba) {
   return true;
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() {
+  SDL_GL_SwapWindow(window_);
+  if (++presents_ == 1) ReleaseDriverCode();
+}
+
 
 }  // namespace bh

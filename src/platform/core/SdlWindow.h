@@ -35,6 +35,7 @@ class SdlWindow : public Window {
   vec4 clear_{0.1f, 0.12f, 0.16f, 1};
   bool locked_ = false, visible_ = true;
   bool paused_ = false;
+  long long presents_ = 0;
   std::unique_ptr<SdlGamepads> pads_ = std::make_unique<SdlGamepads>();
 };
 
