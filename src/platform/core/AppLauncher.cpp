@@ -9,6 +9,7 @@
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScenePreload.h"
+#include "platform/core/ThreadPriority.h"
 #include "platform/core/SdlWindow.h"
 #include "platform/core/ToolCommands.h"
 
@@ -124,7 +125,10 @@ int AppLauncher::Run(int argc, char** argv) {
   std::future<std::unique_ptr<Resources>> preload;
   if (!o.headless) {
     try {
-      preload = std::async(std::launch::async, [resources, scene] { return ScenePreload::Load(resources, scene); });
+      preload = std::async(std::launch::async, [resources, scene] {
+        ThreadPriority::Background();
+        return ScenePreload::Load(resources, scene);
+      });
     } catch (const std::system_error&) {
       // No worker to spare: the scene loads everything itself.
     }

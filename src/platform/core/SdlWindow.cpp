@@ -9,6 +9,7 @@
 #include "platform/core/CodePages.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ThreadPriority.h"
 
 namespace bh {
 namespace {
@@ -195,7 +196,10 @@ void SdlWindow::Present() {
 void SdlWindow::ReleaseDriverCode() {
   if (release_.valid() && release_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   try {
-    release_ = std::async(std::launch::async, [] { CodePages::Release("libLLVM"); });
+    release_ = std::async(std::launch::async, [] {
+      ThreadPriority::Background();
+      CodePages::Release("libLLVM");
+    });
   } catch (const std::system_error&) {
     CodePages::Release("libLLVM");
   }
