@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 #include <future>
-#include <system_error>
 #include <iostream>
+#include <system_error>
 
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScenePreload.h"
-#include "platform/core/ThreadPriority.h"
 #include "platform/core/SdlWindow.h"
+#include "platform/core/ThreadPriority.h"
 #include "platform/core/ToolCommands.h"
 
 namespace bh {

@@ -205,5 +205,4 @@ void SdlWindow::ReleaseDriverCode() {
   }
 }
 
-
 }  // namespace bh
