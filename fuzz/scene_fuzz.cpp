@@ -1,4 +1,5 @@
-// Scene and template files: read, built into objects, run for a frame, destroyed.
+// Scene and template files: read (also as the start-up preloader reads them),
+// built into objects, run for a frame, destroyed.
 #include <memory>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "platform/core/JsonFile.h"
 #include "platform/core/SceneAsset.h"
 #include "platform/core/SceneBuilder.h"
+#include "platform/core/ScenePreload.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // The start-up preloader reads the same files on a worker.
+  std::vector<std::string> prefabs;
+  (void)bh::ScenePreload::PathsIn(bh::fuzz::Bytes(data, size), prefabs);
   nlohmann::json doc;
   try {
     doc = bh::JsonFile::Parse(bh::fuzz::Bytes(data, size));

@@ -68,8 +68,10 @@ def replay_sprite():
 
 def consent_canvas():
     def panel(name, oid, active):
-        # A veil, not a wall: the menu's room shows behind the question.
-        return ui(name, [stretch(), image(SHADE + "a0", True)], [
+        # A veil, not a wall: the menu's room shows behind the question. The
+        # question shows first; the room fades in behind it a few frames later.
+        reveal = {"type": "BackdropReveal", "fields": {"_Seconds": 0.4}}
+        return ui(name, [stretch(), image(SHADE + "a0", True), reveal], [
             ui("Card", [rect(size=(980, 560)), image(PANEL)], [
                 label("Title", "Data protection", 40, rect((0.5, 1), (0, -70), (900, 90)), oid=f"{oid}title"),
                 label("Desc", "", 32, rect((0.5, 0.5), (0, 60), (880, 130)), color=SOFT, oid=f"{oid}desc"),

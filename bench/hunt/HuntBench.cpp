@@ -105,12 +105,16 @@ BENCHMARK(BM_Game30BotsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 // Runs the game on "Policy" for one frame (offscreen GL) and times, from just
 // before the start, the log line of the first drawn frame and the exit.
+// Mesa keeps llvmpipe's compiled shaders in an on-disk cache (keyed on the
+// driver build and the shader): the game's own folder for it, so a start is
+// either warm (a start before filled it) or cold (an empty cache, as on a
+// player's first start), whatever the machine's user cache holds.
 struct StartTimes {
   double firstFrame = -1, exit = -1;
 };
-StartTimes RunPolicyOnce(const std::string& saveDir) {
-  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + BLUEHUNT_EXE +
-                          " --scene Policy --frames 1 --save-dir " + saveDir + " 2>&1";
+StartTimes RunPolicyOnce(const std::string& saveDir, const std::string& shaderCache) {
+  const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DIR=" + shaderCache +
+                          " " + BLUEHUNT_EXE + " --scene Policy --frames 1 --save-dir " + saveDir + " 2>&1";
   StartTimes t;
   const auto t0 = std::chrono::steady_clock::now();
   auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
@@ -131,32 +135,35 @@ void SpreadCounters(benchmark::State& state, std::vector<double> ms) {
   state.counters["median_ms"] = ms[ms.size() / 2];
 }
 
-void BM_StartToFirstPolicyFrame(benchmark::State& state) {
-  auto dir = bh::test::FreshDir("bench_start");
+enum class Cache { Warm, Cold };
+
+// Times to the first frame (or to the exit) over the runs; the save folder is
+// kept, so all but the first run find a save, like a player's later starts.
+void StartRuns(benchmark::State& state, Cache cache, bool toExit) {
+  const auto dir = bh::test::FreshDir(toExit ? "bench_start_exit" : "bench_start");
+  const std::string shaders = (dir / "shader_cache").string();
+  if (cache == Cache::Warm) RunPolicyOnce((dir / "save").string(), shaders);
   std::vector<double> ms;
   for (auto _ : state) {
-    StartTimes t = RunPolicyOnce(dir.string());
+    if (cache == Cache::Cold) std::filesystem::remove_all(shaders);
+    StartTimes t = RunPolicyOnce((dir / "save").string(), shaders);
+    const double s = toExit ? t.exit : t.firstFrame;
     if (t.firstFrame < 0 || t.exit < 0) state.SkipWithError("bluehunt failed or drew no frame");
-    state.SetIterationTime(std::max(t.firstFrame, 0.0));
-    ms.push_back(t.firstFrame * 1e3);
+    state.SetIterationTime(std::max(s, 0.0));
+    ms.push_back(s * 1e3);
   }
   SpreadCounters(state, std::move(ms));
 }
+
+void BM_StartToFirstPolicyFrame(benchmark::State& state) { StartRuns(state, Cache::Warm, false); }
 BENCHMARK(BM_StartToFirstPolicyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-// The same runs to the end of the process: exit also waits for the save
+void BM_StartToFirstPolicyFrameColdShaderCache(benchmark::State& state) { StartRuns(state, Cache::Cold, false); }
+BENCHMARK(BM_StartToFirstPolicyFrameColdShaderCache)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The same warm runs to the end of the process: exit also waits for the save
 // written at start-up and for the GL driver's threads.
-void BM_StartToExitPolicy(benchmark::State& state) {
-  auto dir = bh::test::FreshDir("bench_start_exit");
-  std::vector<double> ms;
-  for (auto _ : state) {
-    StartTimes t = RunPolicyOnce(dir.string());
-    if (t.exit < 0) state.SkipWithError("bluehunt failed");
-    state.SetIterationTime(std::max(t.exit, 0.0));
-    ms.push_back(t.exit * 1e3);
-  }
-  SpreadCounters(state, std::move(ms));
-}
+void BM_StartToExitPolicy(benchmark::State& state) { StartRuns(state, Cache::Warm, true); }
 BENCHMARK(BM_StartToExitPolicy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "platform/core/AppLauncher.h"
 
 #include <cstdlib>
+#include <future>
 #include <iostream>
+#include <system_error>
 
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
+#include "platform/core/ScenePreload.h"
 #include "platform/core/SdlWindow.h"
+#include "platform/core/ThreadPriority.h"
 #include "platform/core/ToolCommands.h"
 
 namespace bh {
@@ -116,6 +120,20 @@ int AppLauncher::Run(int argc, char** argv) {
     script = std::make_unique<InputScript>(std::move(*s));
   }
 
+  std::string scene = o.scene.empty() ? settings.GetString("first_scene", "Policy") : o.scene;
+  // Decoding the first scene's models and textures overlaps the window and GL set-up.
+  std::future<std::unique_ptr<Resources>> preload;
+  if (!o.headless) {
+    try {
+      preload = std::async(std::launch::async, [resources, scene] {
+        ThreadPriority::Background();
+        return ScenePreload::Load(resources, scene);
+      });
+    } catch (const std::system_error&) {
+      // No worker to spare: the scene loads everything itself.
+    }
+  }
+
   EngineConfig cfg;
   cfg.resourcesDir = resources;
   cfg.saveDir = o.saveDir;
@@ -130,11 +148,11 @@ int AppLauncher::Run(int argc, char** argv) {
       return 1;
     }
   }
-  std::string scene = o.scene.empty() ? settings.GetString("first_scene", "Policy") : o.scene;
   cfg.settings = std::move(settings);
   cfg.options = o;
   Engine engine(std::move(cfg));
   if (script) engine.SetInputScript(std::move(script));
+  if (preload.valid()) engine.resources().Adopt(*preload.get());
   if (StartHook()) StartHook()(engine);
   if (!engine.LoadSceneNow(scene)) {
     std::cerr << "bluehunt: scene \"" << Log::Escape(scene) << "\" cannot be loaded\n";

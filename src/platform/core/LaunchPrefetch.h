@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/AppLauncher.h"
+#include "platform/core/ThreadPriority.h"
 
 namespace bh {
 
@@ -20,7 +21,10 @@ class LaunchPrefetch {
       : make_(std::move(make)), discard_(std::move(discard)) {
     AppLauncher::AddLaunchTask(
         [this, wanted = std::move(wanted)](const Settings& s, const LaunchOptions& o) {
-          if (wanted(s, o)) pending_ = std::async(std::launch::async, make_);
+          if (wanted(s, o)) pending_ = std::async(std::launch::async, [this] {
+            ThreadPriority::Background();
+            return make_();
+          });
         },
         [this] {
           if (!pending_.valid()) return;

@@ -10,8 +10,11 @@ namespace bh {
 
 namespace fs = std::filesystem;
 
-Resources::Resources(fs::path root) : root_(fs::weakly_canonical(fs::absolute(root))) {
-  RegisterLoader<TextAsset>("", "", [](const fs::path& file, const std::string&, Resources&) {
+namespace {
+// Registered once at start-up like every other loader: a cache made on a
+// worker must not write the shared table.
+const bool kTextLoader = [] {
+  Resources::RegisterLoader<TextAsset>("", "", [](const fs::path& file, const std::string&, Resources&) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::shared_ptr<Resource>();
     auto t = std::make_shared<TextAsset>();
@@ -20,7 +23,11 @@ Resources::Resources(fs::path root) : root_(fs::weakly_canonical(fs::absolute(ro
     t->text = ss.str();
     return std::shared_ptr<Resource>(t);
   });
-}
+  return true;
+}();
+}  // namespace
+
+Resources::Resources(fs::path root) : root_(fs::weakly_canonical(fs::absolute(root))) {}
 
 std::map<std::type_index, Resources::LoaderInfo>& Resources::Loaders() {
   static std::map<std::type_index, LoaderInfo> loaders;
@@ -93,6 +100,17 @@ std::shared_ptr<Resource> Resources::LoadAny(std::type_index type, const std::st
   r->path = path;
   cache_[key] = r;
   return r;
+}
+
+void Resources::Preload(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
+    for (const auto& [type, loader] : Loaders())
+      if (loader.anyThread && Exists(path, loader.prefix, loader.suffix)) LoadAny(type, path);
+}
+
+void Resources::Adopt(Resources& other) {
+  for (auto& [key, asset] : other.cache_) cache_.emplace(key, asset);
+  reported_.insert(other.reported_.begin(), other.reported_.end());
 }
 
 std::vector<std::string> Resources::ListFiles(const std::string& folder, const std::string& suffix) const {

@@ -55,6 +55,7 @@ class Resources {
     std::string prefix;  // folder prepended to the path ("scenes/")
     std::string suffix;  // appended to the path (".prefab.json")
     LoaderFn load;
+    bool anyThread = false;  // touches no GL, sound device or shared state: may run on a worker
   };
 
   explicit Resources(std::filesystem::path root);
@@ -62,8 +63,8 @@ class Resources {
 
   // Registers how assets of type T are found and read. Services call this at start-up.
   template <class T>
-  static void RegisterLoader(std::string prefix, std::string suffix, LoaderFn fn) {
-    Loaders()[std::type_index(typeid(T))] = LoaderInfo{std::move(prefix), std::move(suffix), std::move(fn)};
+  static void RegisterLoader(std::string prefix, std::string suffix, LoaderFn fn, bool anyThread = false) {
+    Loaders()[std::type_index(typeid(T))] = LoaderInfo{std::move(prefix), std::move(suffix), std::move(fn), anyThread};
   }
 
   // True for a well-formed resource path: relative, no "..", no backslash or NUL.
@@ -103,6 +104,12 @@ class Resources {
   // Completes the due async loads (frame step 6). Loads requested during a
   // frame complete on the next one.
   void Pump();
+  // Loads into the cache each asset that one of `paths` names, of the types
+  // whose loaders may run on any thread; other paths are skipped without a word.
+  // For a worker with its own Resources while the main thread opens the window.
+  void Preload(const std::vector<std::string>& paths);
+  // Takes over what another cache loaded; what this one holds already stays.
+  void Adopt(Resources& other);
   void ClearCache() { cache_.clear(); }
   std::size_t cachedCount() const { return cache_.size(); }
   // Logs a missing resource once per path.

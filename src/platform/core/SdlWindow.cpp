@@ -1,10 +1,15 @@
 #include "platform/core/SdlWindow.h"
 
+#include <chrono>
+#include <system_error>
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/core/CodePages.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ThreadPriority.h"
 
 namespace bh {
 namespace {
@@ -61,12 +66,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
   SDL_GL_MakeCurrent(win->window_, win->context_);
   SDL_GL_SetSwapInterval(1);
   Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  win->ReleaseDriverCode();
   return win;
 }
 
 void SdlWindow::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
 SdlWindow::~SdlWindow() {
+  if (release_.valid()) release_.wait();  // before the driver may be unloaded
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -177,6 +184,25 @@ bool SdlWindow::ReadPixels(int& w, int& h, std::string& rgba) {
   return true;
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() {
+  SDL_GL_SwapWindow(window_);
+  if (++presents_ == 1) ReleaseDriverCode();
+}
+
+// A software GL driver compiles shaders with LLVM: its start-up and the first
+// frame's compiles map tens of MB of its code that the frames after that
+// hardly use again. Other drivers have no such library and nothing happens.
+// On a worker: unmapping them takes a few ms, the frame need not wait.
+void SdlWindow::ReleaseDriverCode() {
+  if (release_.valid() && release_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  try {
+    release_ = std::async(std::launch::async, [] {
+      ThreadPriority::Background();
+      CodePages::Release("libLLVM");
+    });
+  } catch (const std::system_error&) {
+    CodePages::Release("libLLVM");
+  }
+}
 
 }  // namespace bh

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 
@@ -30,12 +31,15 @@ class SdlWindow : public Window {
  private:
   SdlWindow() = default;
   void SetPaused(Engine& engine, bool paused);
+  void ReleaseDriverCode();
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   vec4 clear_{0.1f, 0.12f, 0.16f, 1};
   bool locked_ = false, visible_ = true;
   bool paused_ = false;
+  long long presents_ = 0;
   std::unique_ptr<SdlGamepads> pads_ = std::make_unique<SdlGamepads>();
+  std::future<void> release_;
 };
 
 }  // namespace bh

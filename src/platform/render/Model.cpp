@@ -22,7 +22,7 @@ namespace {
 const bool kModelLoader = [] {
   Resources::RegisterLoader<Model>("", ".gltf", [](const std::filesystem::path& file, const std::string&, Resources&) {
     return std::shared_ptr<Resource>(Model::LoadFile(file.string()));
-  });
+  }, /*anyThread=*/true);
   return true;
 }();
 

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -19,7 +20,7 @@ const bool kTextureLoader = [] {
     auto t = Texture::FromEncoded(bytes);
     if (!t) throw std::runtime_error("not a readable image");
     return std::shared_ptr<Resource>(t);
-  });
+  }, /*anyThread=*/true);
   return true;
 }();
 }  // namespace
@@ -64,10 +65,39 @@ unsigned Texture::GlId() {
   return glId_;
 }
 
+std::vector<uint8_t> Texture::HalfSize(int w, int h, const std::vector<uint8_t>& rgba, int& outW, int& outH) {
+  outW = std::max(1, w / 2);
+  outH = std::max(1, h / 2);
+  std::vector<uint8_t> out(std::size_t(outW) * outH * 4);
+  if (w <= 0 || h <= 0 || rgba.size() < std::size_t(w) * h * 4) return out;
+  for (int y = 0; y < outH; ++y) {
+    const std::size_t r0 = std::size_t(std::min(2 * y, h - 1)) * w, r1 = std::size_t(std::min(2 * y + 1, h - 1)) * w;
+    for (int x = 0; x < outW; ++x) {
+      const std::size_t c0 = std::size_t(std::min(2 * x, w - 1)), c1 = std::size_t(std::min(2 * x + 1, w - 1));
+      uint8_t* d = &out[(std::size_t(y) * outW + x) * 4];
+      for (int k = 0; k < 4; ++k)
+        d[k] = uint8_t((rgba[(r0 + c0) * 4 + k] + rgba[(r0 + c1) * 4 + k] + rgba[(r1 + c0) * 4 + k] +
+                        rgba[(r1 + c1) * 4 + k] + 2) / 4);
+    }
+  }
+  return out;
+}
+
 void Texture::EnsureMipmaps() {
   if (hasMipmaps() || !GlId()) return;
   glBindTexture(GL_TEXTURE_2D, glId_);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  int w = width, h = height;
+  std::vector<uint8_t> level;
+  const std::vector<uint8_t>* from = &rgba;
+  for (int i = 1; w > 1 || h > 1; ++i) {
+    int nw = 0, nh = 0;
+    level = HalfSize(w, h, *from, nw, nh);
+    glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    w = nw;
+    h = nh;
+    from = &level;
+  }
   mipmapped_ = true;
 }
 

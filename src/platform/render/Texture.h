@@ -30,8 +30,13 @@ class Texture : public Resource {
   virtual bool bottomUp() const { return false; }
   // Re-upload rgba on next GlId() after the pixels were changed in place.
   void MarkDirty() { dirty_ = true; }
-  // Builds the GL mipmap chain once per upload, for filtered far-away sampling.
+  // Uploads the mipmap chain once per upload, for filtered far-away sampling.
+  // The levels are averaged here on the CPU: glGenerateMipmap makes llvmpipe
+  // compile blit shaders, the largest part of drawing a first frame.
   virtual void EnsureMipmaps();
+  // The next mipmap level of a w x h RGBA8 image: each texel the rounded mean of
+  // its 2x2 source block (an odd last row or column repeats), size halved down to 1.
+  static std::vector<uint8_t> HalfSize(int w, int h, const std::vector<uint8_t>& rgba, int& outW, int& outH);
   bool hasMipmaps() const { return mipmapped_ && !dirty_; }
   // RGBA of one pixel, (0, 0) the top-left; zero outside the image.
   uint32_t PixelAt(int x, int y) const;

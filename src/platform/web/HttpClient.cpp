@@ -4,14 +4,46 @@
 #include <system_error>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace bh {
 namespace {
 
-void GlobalInit() {
-  // curl_global_init is not thread-safe: run it once, before any worker starts.
-  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
+// libcurl and its two dozen libraries (TLS, Kerberos, LDAP...) are opened by
+// the first request, not at process start, where linking them cost every
+// start some 10 ms before main.
+struct CurlLibrary {
+  CURLcode (*globalInit)(long) = nullptr;
+  CURL* (*easyInit)() = nullptr;
+  CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easyPerform)(CURL*) = nullptr;
+  CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+  const char* (*easyStrerror)(CURLcode) = nullptr;
+  void (*easyCleanup)(CURL*) = nullptr;
+  bool ready = false;
+};
+
+template <class Fn>
+bool Bind(void* lib, const char* name, Fn& fn) {
+  fn = reinterpret_cast<Fn>(dlsym(lib, name));
+  return fn != nullptr;
+}
+
+// Opened once, by whichever worker asks first (this libcurl's global init is
+// thread-safe); never closed, as libcurl asks.
+const CurlLibrary& Curl() {
+  static const CurlLibrary lib = [] {
+    CurlLibrary c;
+    void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!h) return c;
+    const bool bound = Bind(h, "curl_global_init", c.globalInit) && Bind(h, "curl_easy_init", c.easyInit) &&
+                       Bind(h, "curl_easy_setopt", c.easySetopt) && Bind(h, "curl_easy_perform", c.easyPerform) &&
+                       Bind(h, "curl_easy_getinfo", c.easyGetinfo) &&
+                       Bind(h, "curl_easy_strerror", c.easyStrerror) && Bind(h, "curl_easy_cleanup", c.easyCleanup);
+    c.ready = bound && c.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return c;
+  }();
+  return lib;
 }
 
 struct Sink {
@@ -41,7 +73,7 @@ const char* HttpOutcomeName(HttpOutcome o) {
   return "?";
 }
 
-HttpClient::HttpClient() { GlobalInit(); }
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
   for (auto& [id, r] : requests_)
@@ -50,31 +82,36 @@ HttpClient::~HttpClient() {
 
 HttpResult HttpClient::Fetch(const std::string& url, double timeoutSeconds) {
   HttpResult res;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  const CurlLibrary& lib = Curl();
+  if (!lib.ready) {
+    res.error = "libcurl cannot be loaded";
+    return res;
+  }
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easyInit(), lib.easyCleanup);
   if (!curl) {
     res.error = "cannot start a transfer";
     return res;
   }
   Sink sink;
   long timeoutMs = std::max(1L, std::lround(timeoutSeconds * 1000));
-  curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
-  CURLcode code = curl_easy_perform(curl.get());
-  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &res.status);
+  lib.easySetopt(curl.get(), CURLOPT_URL, url.c_str());
+  lib.easySetopt(curl.get(), CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+  lib.easySetopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
+  lib.easySetopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  lib.easySetopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+  lib.easySetopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
+  lib.easySetopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+  lib.easySetopt(curl.get(), CURLOPT_WRITEFUNCTION, Collect);
+  lib.easySetopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+  CURLcode code = lib.easyPerform(curl.get());
+  lib.easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &res.status);
   res.body = std::move(sink.body);
   if (sink.overflow) {
     res.outcome = HttpOutcome::DataProcessingError;
     res.error = "answer larger than " + std::to_string(kMaxBody) + " bytes";
   } else if (code != CURLE_OK) {
     res.outcome = HttpOutcome::ConnectionError;
-    res.error = curl_easy_strerror(code);
+    res.error = lib.easyStrerror(code);
   } else if (res.status >= 400) {
     // curl reports a 404 as a finished transfer: the status tells.
     res.outcome = HttpOutcome::ProtocolError;

@@ -4,7 +4,9 @@
 #include "flow/GameMode.h"
 #include "flow/MainController.h"
 #include "platform/core/MethodBinding.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include <fstream>
@@ -56,6 +58,37 @@ TEST_F(ScreensTest, ConsentFirstStartWaitsForAnAnswer) {
   EXPECT_EQ(File().LoadInt("_Policy", -1).value, 0);
   Seconds(2.1);
   EXPECT_EQ(engine->sceneName(), "Main");
+}
+
+// The question shows on the first frame; the room behind it is first drawn a
+// frame or two later, under a veil that then thins to its see-through shade.
+TEST_F(ScreensTest, ConsentRoomFadesInBehindThePanel) {
+  ASSERT_TRUE(engine->LoadSceneNow("Policy"));
+  const float shade = 0xa0 / 255.0f;
+  Frames(1);
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(engine->Find("PanelAndroid")->GetComponent<Image>()->color.a, 1.0f);
+  EXPECT_TRUE(engine->Find("YesButton")->GetComponent<Button>()->isActiveAndEnabled());
+  // A first start reads no save and builds the scene once more: a frame later.
+  for (int i = 0; i < 3 && !Camera::main(); ++i) Frames(1);
+  ASSERT_NE(Camera::main(), nullptr);
+  Image* veil = engine->Find("PanelAndroid")->GetComponent<Image>();
+  EXPECT_EQ(veil->color.a, 1.0f);
+  Seconds(0.2);
+  EXPECT_GT(veil->color.a, shade + 0.05f);
+  EXPECT_LT(veil->color.a, 0.95f);
+  Seconds(0.3);
+  EXPECT_NEAR(veil->color.a, shade, 1e-6f);
+}
+
+// Leaving before the fade ends leaves no camera switched off and no veil opaque.
+TEST_F(ScreensTest, ConsentAnsweredOnTheFirstFrameStillShowsTheRoom) {
+  ASSERT_TRUE(engine->LoadSceneNow("Policy"));
+  Camera* cam = engine->FindObjectOfType<Camera>();
+  GameObject* panel = engine->Find("PanelAndroid");
+  panel->SetActive(false);
+  EXPECT_TRUE(cam->enabled());
+  EXPECT_NEAR(panel->GetComponent<Image>()->color.a, 0xa0 / 255.0f, 1e-6f);
 }
 
 TEST_F(ScreensTest, StoredAnswerPassesStraightToMain) {
