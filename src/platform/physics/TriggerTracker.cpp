@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include "platform/core/Engine.h"
 #include "platform/physics/ColliderBody.h"
 
@@ -46,6 +48,7 @@ bool Live(const Ref<Collider>& r) { return r && r->registered(); }
 }  // namespace
 
 void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*>& colliders, Engine& engine) {
+  GatherCandidates(world);
   std::vector<Event> events;
   for (Collider* c : colliders)
     if (c->isTrigger && c->body()) Diff(*c, Overlaps(world, *c), events);
@@ -53,10 +56,37 @@ void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*
   for (const Event& e : events) Dispatch(e, engine);
 }
 
+// Every trigger's partners in the broadphase's pair cache, which the
+// broadphase keeps up to date as bodies move, so no trigger walks the tree.
+void TriggerTracker::GatherCandidates(btCollisionWorld& world) {
+  std::erase_if(candidates_, [](const auto& entry) { return entry.second.empty(); });  // rebuilt or gone
+  for (auto& [trigger, list] : candidates_) list.clear();
+  btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    if (a->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) candidates_[a].push_back(b);
+    if (b->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) candidates_[b].push_back(a);
+  }
+}
+
+// The same candidates as btCollisionWorld::contactTest (the trigger's bounds
+// against the others' broadphase boxes), tested the same way.
 std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collider& trigger) {
   btCollisionObject* obj = trigger.body()->object.get();
   OverlapCallback cb(obj, trigger.gameObject(), contacts_);
-  world.contactTest(obj, cb);
+  // A simulated trigger's broadphase box is a step behind its pose.
+  if (trigger.body()->kind == BodyKind::Dynamic) {
+    world.contactTest(obj, cb);
+  } else {
+    btVector3 lo, hi;
+    obj->getCollisionShape()->getAabb(obj->getWorldTransform(), lo, hi);
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    for (btCollisionObject* o : candidates_[obj]) {
+      auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+      if (proxy && Intersect(box, proxy->leaf->volume) && cb.needsCollision(proxy)) world.contactPairTest(obj, o, cb);
+    }
+  }
   contacts_.EndPass(obj);
   return cb.found;
 }
@@ -81,7 +111,10 @@ void TriggerTracker::Diff(Collider& trigger, std::vector<Collider*> now, std::ve
 }
 
 void TriggerTracker::Forget(Collider* c) {
-  if (c->body()) contacts_.Forget(c->body()->object.get());
+  if (c->body()) {
+    contacts_.Forget(c->body()->object.get());
+    candidates_.erase(c->body()->object.get());
+  }
   inside_.erase(c);
   for (auto& [t, list] : inside_)
     list.erase(std::remove_if(list.begin(), list.end(), [c](const Ref<Collider>& r) { return r.Get() == c; }),

@@ -27,6 +27,7 @@ class TriggerTracker {
     Ref<Collider> trigger, other;
     bool enter;
   };
+  void GatherCandidates(btCollisionWorld& world);
   std::vector<Collider*> Overlaps(btCollisionWorld& world, Collider& trigger);
   void Diff(Collider& trigger, std::vector<Collider*> now, std::vector<Event>& events);
   static void Dispatch(const Event& e, Engine& engine);
@@ -34,6 +35,7 @@ class TriggerTracker {
 
   std::unordered_map<Collider*, std::vector<Ref<Collider>>> inside_;
   TriggerContactCache contacts_;
+  std::unordered_map<const btCollisionObject*, std::vector<btCollisionObject*>> candidates_;
 };
 
 }  // namespace bh
