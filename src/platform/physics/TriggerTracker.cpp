@@ -45,6 +45,45 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 bool Live(const Ref<Collider>& r) { return r && r->registered(); }
 
+// Room left to Bullet's contact test, whose distances are good to well under this.
+constexpr btScalar kClearance = 0.01f;
+
+// A ball or capsule as a segment and a radius, in world space.
+bool AsSegment(const btCollisionObject* o, btVector3& p0, btVector3& p1, btScalar& radius) {
+  const btCollisionShape* shape = o->getCollisionShape();
+  const btTransform& w = o->getWorldTransform();
+  if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    p0 = p1 = w.getOrigin();
+    radius = static_cast<const btSphereShape*>(shape)->getRadius();
+    return true;
+  }
+  if (shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+  const auto* c = static_cast<const btCapsuleShape*>(shape);
+  const btVector3 axis = w.getBasis().getColumn(c->getUpAxis()) * c->getHalfHeight();
+  p0 = w.getOrigin() - axis;
+  p1 = w.getOrigin() + axis;
+  radius = c->getRadius();
+  return true;
+}
+
+// A ball or capsule and a box that a plane of the box's faces keeps clearly
+// apart (a body standing just above a floor): no contact test needed.
+bool ClearlyApart(const btCollisionObject* a, const btCollisionObject* b) {
+  if (a->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) std::swap(a, b);
+  if (b->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  btVector3 p0, p1;
+  btScalar r;
+  if (!AsSegment(a, p0, p1, r)) return false;
+  const btTransform& box = b->getWorldTransform();
+  const btVector3 half = static_cast<const btBoxShape*>(b->getCollisionShape())->getHalfExtentsWithMargin();
+  const btVector3 q0 = box.invXform(p0), q1 = box.invXform(p1);
+  for (int i = 0; i < 3; ++i) {
+    const btScalar lo = std::min(q0[i], q1[i]) - r, hi = std::max(q0[i], q1[i]) + r;
+    if (lo > half[i] + kClearance || hi < -half[i] - kClearance) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*>& colliders, Engine& engine) {
@@ -84,7 +123,8 @@ std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collide
     const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
     for (btCollisionObject* o : candidates_[obj]) {
       auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
-      if (proxy && Intersect(box, proxy->leaf->volume) && cb.needsCollision(proxy)) world.contactPairTest(obj, o, cb);
+      if (proxy && Intersect(box, proxy->leaf->volume) && cb.needsCollision(proxy) && !ClearlyApart(obj, o))
+        world.contactPairTest(obj, o, cb);
     }
   }
   contacts_.EndPass(obj);

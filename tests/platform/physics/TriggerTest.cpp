@@ -1,4 +1,5 @@
 #include "PhysicsTestBase.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/core/Log.h"
 
@@ -93,6 +94,60 @@ TEST_F(TriggerTest, StillPairsKeepTheirAnswerUntilAShapeChanges) {
   sphere->radius = 0.2f;
   Frames(3);
   EXPECT_EQ(counter->exits, 1);
+}
+
+// Moving ball and capsule triggers beside boxes, just clear of a face or just
+// into it: the quick test that spares the contact test for bodies clearly
+// apart must not decide pairs that touch.
+TEST_F(TriggerTest, BallsAndCapsulesNearABoxFaceCountOnlyWhenInside) {
+  struct Case {
+    const char* what;
+    bool capsule;
+    int direction;      // the capsule's axis
+    float boxTurn;      // degrees about z
+    float gap;          // from the shape to the box top, along y
+    bool inside;
+  } cases[] = {
+      {"capsule well above", true, 1, 0, 0.05f, false},
+      {"capsule just above", true, 1, 0, 0.004f, false},
+      {"capsule just in", true, 1, 0, -0.004f, true},
+      {"capsule lying just in", true, 0, 0, -0.004f, true},
+      {"capsule lying above", true, 0, 0, 0.02f, false},
+      {"ball above", false, 1, 0, 0.03f, false},
+      {"ball just in", false, 1, 0, -0.004f, true},
+      {"capsule above a turned box's corner", true, 1, 45, 0.03f, false},
+      // Bullet rounds a box's edges by its margin (4 cm): a corner is met a little lower.
+      {"capsule into a turned box's corner", true, 1, 45, -0.03f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const vec3 at(40, 0, 40);
+    GameObject* box = Box("Slab", at, vec3(2, 1, 2));
+    box->transform()->SetRotation(glm::angleAxis(glm::radians(c.boxTurn), vec3(0, 0, 1)));
+    // Turned by 45 degrees, the box's top corner (1, 0.5) is at (0.5, 1.5) / sqrt(2).
+    const vec3 above = c.boxTurn > 0 ? vec3(0.5f, 1.5f, 0) * std::sqrt(0.5f) : vec3(0, 0.5f, 0);
+    GameObject* mover = engine->CreateGameObject("Mover");
+    mover->transform()->SetPosition(at + vec3(0, 5, 0));
+    float below = 0.5f;  // from the shape's centre to its lowest point
+    if (c.capsule) {
+      auto* cap = mover->AddComponent<CapsuleCollider>();
+      cap->direction = c.direction;
+      cap->isTrigger = true;
+      below = c.direction == 1 ? cap->height / 2 : cap->radius;
+    } else {
+      auto* ball = mover->AddComponent<SphereCollider>();
+      ball->isTrigger = true;
+      below = ball->radius;
+    }
+    auto* counter = mover->AddComponent<TriggerCounter>();
+    Frames(2);
+    mover->transform()->SetPosition(at + above + vec3(0, below + c.gap, 0));
+    Frames(2);
+    EXPECT_EQ(counter->enters, c.inside ? 1 : 0);
+    Remove(mover);
+    Remove(box);
+    Frames(1);
+  }
 }
 
 TEST_F(TriggerTest, ToggledOffAndOnReportsWhatIsStillInside) {
