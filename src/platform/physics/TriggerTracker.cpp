@@ -36,10 +36,12 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     if (cp.getDistance() >= 0) return 0;  // touching faces are not inside
-    const btCollisionObject* o = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+    Inside(a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject());
+    return 0;
+  }
+  void Inside(const btCollisionObject* o) const {
     cache.Touch(self, o);
     Add(ColliderOf(o));
-    return 0;
   }
 };
 
@@ -66,22 +68,43 @@ bool AsSegment(const btCollisionObject* o, btVector3& p0, btVector3& p1, btScala
   return true;
 }
 
-// A ball or capsule and a box that a plane of the box's faces keeps clearly
-// apart (a body standing just above a floor): no contact test needed.
-bool ClearlyApart(const btCollisionObject* a, const btCollisionObject* b) {
+enum class Contact { Apart, Inside, Unsure };
+
+// A ball or capsule against a box, where the answer is plain: a plane of the
+// box's faces keeps them clearly apart (a body standing just above a floor),
+// or, for a capsule running along one of the box's axes, their exact distance
+// says so (the tall monster's head in a ceiling). Bullet's box is its core
+// rounded by the margin, as its contact test sees it.
+Contact QuickContact(const btCollisionObject* a, const btCollisionObject* b) {
   if (a->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) std::swap(a, b);
-  if (b->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  if (b->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return Contact::Unsure;
   btVector3 p0, p1;
   btScalar r;
-  if (!AsSegment(a, p0, p1, r)) return false;
+  if (!AsSegment(a, p0, p1, r)) return Contact::Unsure;
   const btTransform& box = b->getWorldTransform();
-  const btVector3 half = static_cast<const btBoxShape*>(b->getCollisionShape())->getHalfExtentsWithMargin();
+  const auto* shape = static_cast<const btBoxShape*>(b->getCollisionShape());
+  const btVector3 half = shape->getHalfExtentsWithMargin();
   const btVector3 q0 = box.invXform(p0), q1 = box.invXform(p1);
+  btScalar lo[3], hi[3];
   for (int i = 0; i < 3; ++i) {
-    const btScalar lo = std::min(q0[i], q1[i]) - r, hi = std::max(q0[i], q1[i]) + r;
-    if (lo > half[i] + kClearance || hi < -half[i] - kClearance) return true;
+    lo[i] = std::min(q0[i], q1[i]);
+    hi[i] = std::max(q0[i], q1[i]);
+    if (lo[i] - r > half[i] + kClearance || hi[i] + r < -half[i] - kClearance) return Contact::Apart;
   }
-  return false;
+  int across = 0;  // axes the segment extends along
+  for (int i = 0; i < 3; ++i) across += hi[i] - lo[i] > btScalar(1e-5);
+  if (across > 1) return Contact::Unsure;
+  const btScalar margin = shape->getMargin();
+  btScalar gap2 = 0;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar core = half[i] - margin;
+    const btScalar gap = std::max({btScalar(0), lo[i] - core, -core - hi[i]});
+    gap2 += gap * gap;
+  }
+  const btScalar distance = std::sqrt(gap2) - (r + margin);
+  if (distance < -kClearance) return Contact::Inside;
+  if (distance > kClearance) return Contact::Apart;
+  return Contact::Unsure;
 }
 
 }  // namespace
@@ -123,8 +146,12 @@ std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collide
     const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
     for (btCollisionObject* o : candidates_[obj]) {
       auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
-      if (proxy && Intersect(box, proxy->leaf->volume) && cb.needsCollision(proxy) && !ClearlyApart(obj, o))
-        world.contactPairTest(obj, o, cb);
+      if (!proxy || !Intersect(box, proxy->leaf->volume) || !cb.needsCollision(proxy)) continue;
+      switch (QuickContact(obj, o)) {
+        case Contact::Apart: break;
+        case Contact::Inside: cb.Inside(o); break;
+        case Contact::Unsure: world.contactPairTest(obj, o, cb); break;
+      }
     }
   }
   contacts_.EndPass(obj);

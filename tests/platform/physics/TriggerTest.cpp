@@ -96,9 +96,9 @@ TEST_F(TriggerTest, StillPairsKeepTheirAnswerUntilAShapeChanges) {
   EXPECT_EQ(counter->exits, 1);
 }
 
-// Moving ball and capsule triggers beside boxes, just clear of a face or just
-// into it: the quick test that spares the contact test for bodies clearly
-// apart must not decide pairs that touch.
+// Moving ball and capsule triggers beside boxes, just clear of a face, just
+// into it or deep inside: the quick answers that spare the contact test for
+// bodies plainly apart or plainly inside must leave near-touching pairs to it.
 TEST_F(TriggerTest, BallsAndCapsulesNearABoxFaceCountOnlyWhenInside) {
   struct Case {
     const char* what;
@@ -107,14 +107,22 @@ TEST_F(TriggerTest, BallsAndCapsulesNearABoxFaceCountOnlyWhenInside) {
     float boxTurn;      // degrees about z
     float gap;          // from the shape to the box top, along y
     bool inside;
+    bool alongFace = false;  // offset along the turned box's top face normal, not straight up
   } cases[] = {
       {"capsule well above", true, 1, 0, 0.05f, false},
       {"capsule just above", true, 1, 0, 0.004f, false},
       {"capsule just in", true, 1, 0, -0.004f, true},
       {"capsule lying just in", true, 0, 0, -0.004f, true},
       {"capsule lying above", true, 0, 0, 0.02f, false},
+      {"capsule deep in", true, 1, 0, -0.6f, true},
+      {"capsule through the box", true, 1, 0, -2.5f, true},
+      {"capsule lying deep in", true, 0, 0, -0.3f, true},
       {"ball above", false, 1, 0, 0.03f, false},
+      {"ball deep in", false, 1, 0, -0.3f, true},
       {"ball just in", false, 1, 0, -0.004f, true},
+      // Turned, the box's bounds reach well past its face: these pairs are tested.
+      {"ball just off a turned box's face", false, 1, 30, 0.004f, false, true},
+      {"ball just into a turned box's face", false, 1, 30, -0.004f, true, true},
       {"capsule above a turned box's corner", true, 1, 45, 0.03f, false},
       // Bullet rounds a box's edges by its margin (4 cm): a corner is met a little lower.
       {"capsule into a turned box's corner", true, 1, 45, -0.03f, true},
@@ -123,9 +131,14 @@ TEST_F(TriggerTest, BallsAndCapsulesNearABoxFaceCountOnlyWhenInside) {
     SCOPED_TRACE(c.what);
     const vec3 at(40, 0, 40);
     GameObject* box = Box("Slab", at, vec3(2, 1, 2));
-    box->transform()->SetRotation(glm::angleAxis(glm::radians(c.boxTurn), vec3(0, 0, 1)));
+    const quat turn = glm::angleAxis(glm::radians(c.boxTurn), vec3(0, 0, 1));
+    box->transform()->SetRotation(turn);
     // Turned by 45 degrees, the box's top corner (1, 0.5) is at (0.5, 1.5) / sqrt(2).
-    const vec3 above = c.boxTurn > 0 ? vec3(0.5f, 1.5f, 0) * std::sqrt(0.5f) : vec3(0, 0.5f, 0);
+    vec3 base = c.boxTurn > 0 ? vec3(0.5f, 1.5f, 0) * std::sqrt(0.5f) : vec3(0, 0.5f, 0), up(0, 1, 0);
+    if (c.alongFace) {
+      base = turn * vec3(0, 0.5f, 0);
+      up = turn * vec3(0, 1, 0);
+    }
     GameObject* mover = engine->CreateGameObject("Mover");
     mover->transform()->SetPosition(at + vec3(0, 5, 0));
     float below = 0.5f;  // from the shape's centre to its lowest point
@@ -141,7 +154,7 @@ TEST_F(TriggerTest, BallsAndCapsulesNearABoxFaceCountOnlyWhenInside) {
     }
     auto* counter = mover->AddComponent<TriggerCounter>();
     Frames(2);
-    mover->transform()->SetPosition(at + above + vec3(0, below + c.gap, 0));
+    mover->transform()->SetPosition(at + base + up * (below + c.gap));
     Frames(2);
     EXPECT_EQ(counter->enters, c.inside ? 1 : 0);
     Remove(mover);
