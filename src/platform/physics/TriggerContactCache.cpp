@@ -26,8 +26,15 @@ TriggerContactCache::Pair* TriggerContactCache::Find(const btCollisionObject* tr
                                                      const btCollisionObject* other) {
   auto it = pairs_.find(trigger);
   if (it == pairs_.end()) return nullptr;
-  for (Pair& p : it->second)
-    if (p.other == other) return &p;
+  Pairs& ps = it->second;
+  const std::size_t n = ps.list.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = (ps.next + k) % n;
+    if (ps.list[i].other == other) {
+      ps.next = i + 1;
+      return &ps.list[i];
+    }
+  }
   return nullptr;
 }
 
@@ -38,7 +45,7 @@ const bool* TriggerContactCache::Known(const btCollisionObject* trigger, const b
     p->met = true;
     return &p->inside;
   }
-  if (!p) p = &pairs_[trigger].emplace_back(Pair{other, t, o});
+  if (!p) p = &pairs_[trigger].list.emplace_back(Pair{other, t, o});
   *p = Pair{other, t, o, false, true};
   return nullptr;
 }
@@ -50,14 +57,18 @@ void TriggerContactCache::Touch(const btCollisionObject* trigger, const btCollis
 void TriggerContactCache::EndPass(const btCollisionObject* trigger) {
   auto it = pairs_.find(trigger);
   if (it == pairs_.end()) return;
-  std::erase_if(it->second, [](const Pair& p) { return !p.met; });
-  for (Pair& p : it->second) p.met = false;
-  if (it->second.empty()) pairs_.erase(it);
+  std::erase_if(it->second.list, [](const Pair& p) { return !p.met; });
+  for (Pair& p : it->second.list) p.met = false;
+  it->second.next = 0;
+  if (it->second.list.empty()) pairs_.erase(it);
 }
 
 void TriggerContactCache::Forget(const btCollisionObject* o) {
   pairs_.erase(o);
-  for (auto& [trigger, list] : pairs_) std::erase_if(list, [o](const Pair& p) { return p.other == o; });
+  for (auto& [trigger, ps] : pairs_) {
+    std::erase_if(ps.list, [o](const Pair& p) { return p.other == o; });
+    ps.next = 0;
+  }
 }
 
 }  // namespace bh

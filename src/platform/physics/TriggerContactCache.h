@@ -35,10 +35,14 @@ class TriggerContactCache {
     bool inside = false;
     bool met = false;
   };
+  struct Pairs {
+    std::vector<Pair> list;
+    std::size_t next = 0;  // where the next lookup starts: a pass meets the pairs in much the same order
+  };
   static Pose PoseOf(const btCollisionObject* o);
   Pair* Find(const btCollisionObject* trigger, const btCollisionObject* other);
 
-  std::unordered_map<const btCollisionObject*, std::vector<Pair>> pairs_;
+  std::unordered_map<const btCollisionObject*, Pairs> pairs_;
 };
 
 }  // namespace bh

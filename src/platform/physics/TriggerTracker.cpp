@@ -160,6 +160,10 @@ std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collide
 
 void TriggerTracker::Diff(Collider& trigger, std::vector<Collider*> now, std::vector<Event>& events) {
   auto& inside = inside_[&trigger];
+  // Mostly nothing came or went since the last step.
+  if (std::equal(inside.begin(), inside.end(), now.begin(), now.end(),
+                 [](const Ref<Collider>& r, Collider* c) { return r.Get() == c; }))
+    return;
   std::vector<Ref<Collider>> next;
   for (const Ref<Collider>& r : inside) {
     auto it = std::find(now.begin(), now.end(), r.Get());
