@@ -16,10 +16,12 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* self;
   const GameObject* selfObject;
   TriggerContactCache& cache;
-  mutable std::vector<Collider*> found;
+  std::vector<Collider*>& found;
 
-  OverlapCallback(const btCollisionObject* s, const GameObject* so, TriggerContactCache& c)
-      : self(s), selfObject(so), cache(c) {}
+  OverlapCallback(const btCollisionObject* s, const GameObject* so, TriggerContactCache& c, std::vector<Collider*>& f)
+      : self(s), selfObject(so), cache(c), found(f) {
+    found.clear();
+  }
 
   void Add(Collider* c) const {
     if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
@@ -111,10 +113,12 @@ Contact QuickContact(const btCollisionObject* a, const btCollisionObject* b) {
 
 void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*>& colliders, Engine& engine) {
   GatherCandidates(world);
-  std::vector<Event> events;
+  events_.clear();
   for (Collider* c : colliders)
-    if (c->isTrigger && c->body()) Diff(*c, Overlaps(world, *c), events);
-  // Hooks may switch objects off or destroy them: everything is re-checked per call.
+    if (c->isTrigger && c->body()) Diff(*c, Overlaps(world, *c), events_);
+  // Hooks may switch objects off, destroy them or even step the world again:
+  // everything is re-checked per call, and the list is this call's own.
+  const std::vector<Event> events = std::move(events_);
   for (const Event& e : events) Dispatch(e, engine);
 }
 
@@ -134,9 +138,9 @@ void TriggerTracker::GatherCandidates(btCollisionWorld& world) {
 
 // The same candidates as btCollisionWorld::contactTest (the trigger's bounds
 // against the others' broadphase boxes), tested the same way.
-std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collider& trigger) {
+const std::vector<Collider*>& TriggerTracker::Overlaps(btCollisionWorld& world, Collider& trigger) {
   btCollisionObject* obj = trigger.body()->object.get();
-  OverlapCallback cb(obj, trigger.gameObject(), contacts_);
+  OverlapCallback cb(obj, trigger.gameObject(), contacts_, found_);
   // A simulated trigger's broadphase box is a step behind its pose.
   if (trigger.body()->kind == BodyKind::Dynamic) {
     world.contactTest(obj, cb);
@@ -158,12 +162,13 @@ std::vector<Collider*> TriggerTracker::Overlaps(btCollisionWorld& world, Collide
   return cb.found;
 }
 
-void TriggerTracker::Diff(Collider& trigger, std::vector<Collider*> now, std::vector<Event>& events) {
+void TriggerTracker::Diff(Collider& trigger, const std::vector<Collider*>& found, std::vector<Event>& events) {
   auto& inside = inside_[&trigger];
   // Mostly nothing came or went since the last step.
-  if (std::equal(inside.begin(), inside.end(), now.begin(), now.end(),
+  if (std::equal(inside.begin(), inside.end(), found.begin(), found.end(),
                  [](const Ref<Collider>& r, Collider* c) { return r.Get() == c; }))
     return;
+  std::vector<Collider*> now = found;
   std::vector<Ref<Collider>> next;
   for (const Ref<Collider>& r : inside) {
     auto it = std::find(now.begin(), now.end(), r.Get());
