@@ -163,6 +163,39 @@ TEST_F(TriggerTest, BallsAndCapsulesNearABoxFaceCountOnlyWhenInside) {
   }
 }
 
+// A trigger that stays put learns of a still collider only from the
+// broadphase's pairs: every way of a collider coming or going must reach them,
+// and so must a still trigger that is moved onto a resting box.
+TEST_F(TriggerTest, StillTriggerSeesCollidersSwitchedOnMovedOrWokenUp) {
+  enum class Way { SwitchedOn, MovedIn, ObjectActivated, TriggerMovedOver };
+  for (Way way : {Way::SwitchedOn, Way::MovedIn, Way::ObjectActivated, Way::TriggerMovedOver}) {
+    SCOPED_TRACE(int(way));
+    SphereCollider* sphere = nullptr;
+    TriggerCounter* counter = Ball(sphere);
+    const vec3 inside(10.3f, 2, 0), away(10, 2, 8);
+    GameObject* box = Box("Crate", way == Way::MovedIn ? away : inside, vec3(0.5f));
+    if (way == Way::TriggerMovedOver) sphere->transform()->SetPosition(vec3(10, 2, -8));
+    if (way == Way::SwitchedOn) box->GetComponent<BoxCollider>()->SetEnabled(false);
+    if (way == Way::ObjectActivated) box->SetActive(false);
+    Frames(5);
+    ASSERT_EQ(counter->enters, 0);
+    switch (way) {
+      case Way::SwitchedOn: box->GetComponent<BoxCollider>()->SetEnabled(true); break;
+      case Way::MovedIn: box->transform()->SetPosition(inside); break;
+      case Way::ObjectActivated: box->SetActive(true); break;
+      case Way::TriggerMovedOver: sphere->transform()->SetPosition(vec3(10, 2, 0)); break;
+    }
+    Frames(2);
+    EXPECT_EQ(counter->enters, 1);
+    box->transform()->SetPosition(away);
+    Frames(2);
+    EXPECT_EQ(counter->exits, 1);
+    Remove(box);
+    Remove(sphere->gameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(TriggerTest, ToggledOffAndOnReportsWhatIsStillInside) {
   Box("Crate", vec3(-10, 1.1f, 0), vec3(0.5f));
   Frames(3);
