@@ -141,6 +141,7 @@ void TriggerTracker::GatherCandidates(btCollisionWorld& world) {
 const std::vector<Collider*>& TriggerTracker::Overlaps(btCollisionWorld& world, Collider& trigger) {
   btCollisionObject* obj = trigger.body()->object.get();
   OverlapCallback cb(obj, trigger.gameObject(), contacts_, found_);
+  contacts_.BeginPass(obj);
   // A simulated trigger's broadphase box is a step behind its pose.
   if (trigger.body()->kind == BodyKind::Dynamic) {
     world.contactTest(obj, cb);
