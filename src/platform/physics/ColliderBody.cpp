@@ -29,6 +29,9 @@ ColliderBody::ColliderBody(Collider& o, btDiscreteDynamicsWorld& w, const BodySp
   }
   PullPose();
   AddToWorld();
+  // Bounds with Bullet's contact margin from the start, as every step's own
+  // refresh would give them (a still body is no longer refreshed).
+  world.updateSingleAabb(object.get());
   // addRigidBody sets the world gravity; a body without gravity needs it after.
   if (dynamic && !desc.useGravity) object->setGravity(btVector3(0, 0, 0));
 }
