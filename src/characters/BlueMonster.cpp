@@ -69,12 +69,16 @@ void BlueMonster::SightGeometry(const FPSController& player) {
   _Angle = bh::AngleDeg(_DirectionNormalize, transform()->forward());
 }
 
+// The angle and the player's state are part of the same test as the ray, and
+// cheaper: when either fails the ray's answer cannot matter, so none is cast
+// (hit keeps the last ray's answer).
 bool BlueMonster::SeesPlayer() {
+  if (_Angle > kSightAngle || StaticS::_StatePlayer != StaticS::kStateNormal) return false;
   const FPSController* player = StaticS::_FPSController.Get();
   bh::vec3 eye = position() + bh::vec3(0, kEyeHeight, 0);
   hit = bh::RaycastHit{};
   if (!bh::Physics::Raycast(eye, _DirectionNormalize, _distanceSee, hit, SightMask(*player))) return false;
-  return BelongsToPlayer(hit.gameObject()) && _Angle <= kSightAngle && StaticS::_StatePlayer == StaticS::kStateNormal;
+  return BelongsToPlayer(hit.gameObject());
 }
 
 void BlueMonster::Detect(const FPSController& player) {

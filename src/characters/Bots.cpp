@@ -30,7 +30,9 @@ bool Bots::_CheckPath(bh::vec3 _tmpPosition) {
   bh::NavMeshAgent* agent = _NavMeshAgent.Get();
   if (!agent) return false;
   navMeshPath.ClearCorners();
-  return agent->CalculatePath(_tmpPosition, navMeshPath) && navMeshPath.status == bh::NavMeshPathStatus::PathComplete;
+  // Only whether the path is complete is asked: its corners are not worked out.
+  return agent->CalculatePathStatus(_tmpPosition, navMeshPath) &&
+         navMeshPath.status == bh::NavMeshPathStatus::PathComplete;
 }
 
 void Bots::_TeleporteT(bh::vec3 PosTeleport) {

@@ -175,11 +175,17 @@ void NavMeshAgent::Relocate(const vec3& position) {
   if (target) RequestTarget(destination_);
 }
 
-bool NavMeshAgent::CalculatePath(const vec3& target, NavMeshPath& path) const {
+bool NavMeshAgent::CalculatePath(const vec3& target, NavMeshPath& path) const { return FindPath(target, path, true); }
+
+bool NavMeshAgent::CalculatePathStatus(const vec3& target, NavMeshPath& path) const {
+  return FindPath(target, path, false);
+}
+
+bool NavMeshAgent::FindPath(const vec3& target, NavMeshPath& path, bool withCorners) const {
   path.ClearCorners();
   const dtCrowdAgent* ag = Agent();
   if (!ag) return false;
-  return system_->CalculatePath(V(ag->npos), target, path);
+  return system_->CalculatePath(V(ag->npos), target, path, withCorners);
 }
 
 float NavMeshAgent::remainingDistance() const {

@@ -37,6 +37,9 @@ class NavMeshAgent : public Component {
   bool Warp(const vec3& position);
   // Path from the agent to the target; the agent's own path is left alone.
   bool CalculatePath(const vec3& target, NavMeshPath& path) const;
+  // The same search for its status alone (complete or partial), without the
+  // corners: what a reachability test needs, for less work.
+  bool CalculatePathStatus(const vec3& target, NavMeshPath& path) const;
 
   float remainingDistance() const;
   bool hasPath() const;
@@ -59,6 +62,7 @@ class NavMeshAgent : public Component {
   void AfterCrowdUpdate(float dt);
 
  private:
+  bool FindPath(const vec3& target, NavMeshPath& path, bool withCorners) const;
   struct Applied {
     float speed, acceleration, radius, height;
     bool stopped;

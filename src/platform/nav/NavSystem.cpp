@@ -164,7 +164,7 @@ bool NavSystem::SamplePosition(const vec3& point, float maxDistance, NavMeshHit&
   return true;
 }
 
-bool NavSystem::CalculatePath(const vec3& from, const vec3& to, NavMeshPath& path) const {
+bool NavSystem::CalculatePath(const vec3& from, const vec3& to, NavMeshPath& path, bool withCorners) const {
   path.ClearCorners();
   vec3 start, end;
   const dtPolyRef startRef = FindNearest(from, start, settings_.queryExtents);
@@ -176,12 +176,13 @@ bool NavSystem::CalculatePath(const vec3& from, const vec3& to, NavMeshPath& pat
   if (dtStatusFailed(st) || n == 0) return false;
   // An unreachable end still "succeeds": the last polygon tells partial from complete.
   const bool complete = polys[n - 1] == endRef && !dtStatusDetail(st, DT_PARTIAL_RESULT);
+  path.status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+  if (!withCorners) return true;
   if (!complete) query_->closestPointOnPoly(polys[n - 1], &end.x, &end.x, nullptr);
   float corners[kMaxPathPolys * 3];
   int nc = 0;
   query_->findStraightPath(&start.x, &end.x, polys, n, corners, nullptr, nullptr, &nc, kMaxPathPolys);
   for (int i = 0; i < nc; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-  path.status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
   return true;
 }
 

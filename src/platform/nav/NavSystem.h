@@ -42,7 +42,8 @@ class NavSystem : public EngineSystem {
   const NavBuildSettings& settings() const { return settings_; }
 
   bool SamplePosition(const vec3& point, float maxDistance, NavMeshHit& hit) const;
-  bool CalculatePath(const vec3& from, const vec3& to, NavMeshPath& path) const;
+  // withCorners false: the status only, corners left empty.
+  bool CalculatePath(const vec3& from, const vec3& to, NavMeshPath& path, bool withCorners = true) const;
   // Nearest mesh point within the query extents; 0 when off the mesh.
   unsigned int FindNearest(const vec3& point, vec3& nearest, const vec3& extents) const;
 

@@ -28,9 +28,21 @@ ColliderBody::ColliderBody(Collider& o, btDiscreteDynamicsWorld& w, const BodySp
     if (desc.freezeRotation) object->setAngularFactor(0);
   }
   PullPose();
-  world.addRigidBody(object.get());
+  AddToWorld();
+  // Bounds with Bullet's contact margin from the start, as every step's own
+  // refresh would give them (a still body is no longer refreshed).
+  world.updateSingleAabb(object.get());
   // addRigidBody sets the world gravity; a body without gravity needs it after.
   if (dynamic && !desc.useGravity) object->setGravity(btVector3(0, 0, 0));
+}
+
+// Triggers pair up in the broadphase with everything, static colliders too, so
+// the trigger pass reads their candidates from the pair cache.
+void ColliderBody::AddToWorld() {
+  if (!desc.trigger) return world.addRigidBody(object.get());
+  const bool dynamic = kind == BodyKind::Dynamic;
+  const int group = dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
+  world.addRigidBody(object.get(), group | btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
 }
 
 ColliderBody::~ColliderBody() { world.removeRigidBody(object.get()); }

@@ -44,6 +44,9 @@ class ColliderBody {
   uint64_t version = ~0ull;  // transform version last copied to or from Bullet
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btRigidBody> object;
+
+ private:
+  void AddToWorld();
 };
 
 // The collider a Bullet object belongs to.

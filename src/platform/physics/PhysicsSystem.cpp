@@ -98,9 +98,19 @@ static btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+// Contacts of a trigger are asked for by the trigger pass itself; the
+// simulation would only make manifolds for them that nobody reads.
+struct SolidDispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
+    return btCollisionDispatcher::needsCollision(a, b);
+  }
+};
+
 struct PhysicsWorldParts {
   btDefaultCollisionConfiguration config{SmallPools()};
-  btCollisionDispatcher dispatcher{&config};
+  SolidDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -108,6 +118,9 @@ struct PhysicsWorldParts {
   PhysicsWorldParts() {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Static bodies only move when their collider is synced, which updates
+    // their bounds itself; the step refreshes the bounds of moving ones.
+    world.setForceUpdateAllAabbs(false);
   }
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 namespace bh {
 namespace {
@@ -56,6 +59,9 @@ struct Walk : btBroadphaseRayCallback {
       s.radius = c->getRadius();
       s.halfHeight = c->getHalfHeight();
       s.upAxis = c->getUpAxis();
+    } else if (s.type == SPHERE_SHAPE_PROXYTYPE) {  // a capsule without a straight part
+      s.type = CAPSULE_SHAPE_PROXYTYPE;
+      s.radius = static_cast<const btSphereShape*>(obj->getCollisionShape())->getRadius();
     } else if (s.type == BOX_SHAPE_PROXYTYPE) {
       s.half = static_cast<const btBoxShape*>(obj->getCollisionShape())->getHalfExtentsWithMargin();
     } else {
@@ -83,6 +89,45 @@ struct Walk : btBroadphaseRayCallback {
     btCollisionWorld::rayTestSingle(fromT, toT, obj, obj->getCollisionShape(), obj->getWorldTransform(), cb);
     return true;
   }
+
+  // Where the ray enters a tree node's box, if before the closest hit so far
+  // (with room for Bullet's hits a little outside a shape).
+  bool Enters(const btDbvtNode* n, btScalar& t) const {
+    const btVector3 bounds[2] = {n->volume.Mins(), n->volume.Maxs()};
+    const btScalar reach = cb.m_closestHitFraction * length + RayQuery::kGraze;
+    btScalar tmin = 0;
+    if (!btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, tmin, 0, std::min(reach, length))) return false;
+    t = tmin;
+    return true;
+  }
+
+  // Bullet's broadphase walk visits every box along the whole ray; nearest
+  // first and skipping boxes behind the closest hit finds the same hit.
+  struct Visit {
+    const btDbvtNode* node;
+    btScalar t;
+  };
+  void Tree(const btDbvtNode* root, std::vector<Visit>& stack) {
+    btScalar t = 0;
+    if (!root || !Enters(root, t)) return;
+    stack.clear();
+    stack.push_back({root, t});
+    while (!stack.empty()) {
+      const Visit e = stack.back();
+      stack.pop_back();
+      if (e.t > cb.m_closestHitFraction * length + RayQuery::kGraze) continue;
+      if (e.node->isleaf()) {
+        process(static_cast<const btBroadphaseProxy*>(e.node->data));
+        continue;
+      }
+      Visit kids[2];
+      int n = 0;
+      for (const btDbvtNode* c : e.node->childs)
+        if (Enters(c, t)) kids[n++] = {c, t};
+      if (n == 2 && kids[0].t < kids[1].t) std::swap(kids[0], kids[1]);
+      for (int i = 0; i < n; ++i) stack.push_back(kids[i]);  // the nearer one on top
+    }
+  }
 };
 
 // Entry of a ray into a sphere, the origin outside it.
@@ -99,6 +144,16 @@ bool Sphere(const btVector3& o, const btVector3& d, const btVector3& centre, btS
 
 void RayQuery::Cast(btCollisionWorld& world, const btVector3& from, const btVector3& to,
                     btCollisionWorld::RayResultCallback& cb) {
+  if ((to - from).length2() <= btScalar(0)) return;
+  Walk walk(from, to, cb);
+  auto* dbvt = dynamic_cast<btDbvtBroadphase*>(world.getBroadphase());
+  if (!dbvt) return world.getBroadphase()->rayTest(from, to, walk);
+  thread_local std::vector<Walk::Visit> stack;
+  for (const btDbvt& set : dbvt->m_sets) walk.Tree(set.m_root, stack);
+}
+
+void RayQuery::CastPastEveryBox(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+                                 btCollisionWorld::RayResultCallback& cb) {
   if ((to - from).length2() <= btScalar(0)) return;
   Walk walk(from, to, cb);
   world.getBroadphase()->rayTest(from, to, walk);

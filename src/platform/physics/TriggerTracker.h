@@ -27,13 +27,18 @@ class TriggerTracker {
     Ref<Collider> trigger, other;
     bool enter;
   };
-  std::vector<Collider*> Overlaps(btCollisionWorld& world, Collider& trigger);
-  void Diff(Collider& trigger, std::vector<Collider*> now, std::vector<Event>& events);
+  void GatherCandidates(btCollisionWorld& world);
+  // The colliders inside the trigger now (valid until the next call).
+  const std::vector<Collider*>& Overlaps(btCollisionWorld& world, Collider& trigger);
+  void Diff(Collider& trigger, const std::vector<Collider*>& found, std::vector<Event>& events);
   static void Dispatch(const Event& e, Engine& engine);
   static void Notify(Collider& target, Collider& other, bool enter, const Event& e, Engine& engine);
 
   std::unordered_map<Collider*, std::vector<Ref<Collider>>> inside_;
   TriggerContactCache contacts_;
+  std::unordered_map<const btCollisionObject*, std::vector<btCollisionObject*>> candidates_;
+  std::vector<Collider*> found_;  // reused from trigger to trigger
+  std::vector<Event> events_;
 };
 
 }  // namespace bh

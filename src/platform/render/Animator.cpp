@@ -100,13 +100,13 @@ bool Animator::IsInTransition(int layer) const {
   return layer >= 0 && layer < int(layers_.size()) && layers_[std::size_t(layer)].fading();
 }
 
-const AnimationClip* Animator::ClipOf(const AnimatorGraph::State& s) {
-  if (auto it = controller->clips.find(s.clip); it != controller->clips.end()) return it->second.get();
+std::shared_ptr<const AnimationClip> Animator::ClipOf(const AnimatorGraph::State& s) {
+  if (auto it = controller->clips.find(s.clip); it != controller->clips.end()) return it->second;
   const Model* m = model.get();
   if (!m)
     if (auto* smr = gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true)) m = smr->model.get();
   if (m)
-    if (auto clip = m->FindAnimation(s.clip)) return clip.get();
+    if (auto clip = m->FindAnimation(s.clip)) return clip;
   if (reported_.insert("clip:" + s.clip).second)
     Log::Error(gameObject()->name() + ": animator state \"" + s.name + "\" has no clip \"" + s.clip + "\"");
   return nullptr;
@@ -114,7 +114,7 @@ const AnimationClip* Animator::ClipOf(const AnimatorGraph::State& s) {
 
 float Animator::DurationOf(int layer, int state) {
   if (!controller || state < 0) return 0;
-  const AnimationClip* c = ClipOf(controller->layers[std::size_t(layer)].states[std::size_t(state)]);
+  const auto c = ClipOf(controller->layers[std::size_t(layer)].states[std::size_t(state)]);
   return c ? c->duration : 0;
 }
 
@@ -177,15 +177,59 @@ void Animator::BindBones() {
     bones_.emplace(name, b);
   }
   bonesBound_ = true;
+  for (const auto& [joint, number] : jointNumbers_) {
+    auto it = bones_.find(joint);
+    jointBones_[std::size_t(number)] = it == bones_.end() ? nullptr : &it->second;
+  }
+}
+
+int Animator::JointNumber(const std::string& joint) {
+  auto [it, added] = jointNumbers_.emplace(joint, int(jointNumbers_.size()));
+  if (added) {
+    auto bone = bones_.find(joint);
+    jointBones_.push_back(bone == bones_.end() ? nullptr : &bone->second);
+  }
+  return it->second;
+}
+
+const std::vector<int>& Animator::SlotsOf(const std::shared_ptr<const AnimationClip>& clip) {
+  ClipSlots& cs = clipSlots_[clip.get()];
+  if (cs.clip != clip || cs.slots.size() != clip->channels.size()) {
+    cs.clip = clip;
+    cs.slots.clear();
+    for (const auto& ch : clip->channels) cs.slots.push_back(JointNumber(ch.joint) * 3 + int(ch.path));
+  }
+  return cs.slots;
+}
+
+const Animator::Bone* Animator::BoneOf(int slot) const { return jointBones_[std::size_t(slot / 3)]; }
+
+void Animator::Pose::Set(int slot, const vec4& v) {
+  if (slot >= int(has_.size())) {
+    has_.resize(std::size_t(slot) + 1, 0);
+    values_.resize(std::size_t(slot) + 1);
+  }
+  if (!has_[std::size_t(slot)]) {
+    has_[std::size_t(slot)] = 1;
+    slots_.push_back(slot);
+  }
+  values_[std::size_t(slot)] = v;
+}
+
+void Animator::Pose::clear() {
+  for (int slot : slots_) has_[std::size_t(slot)] = 0;
+  slots_.clear();
 }
 
 void Animator::Sample(int layer, int state, float time, Pose& out) {
   const auto& st = controller->layers[std::size_t(layer)].states[std::size_t(state)];
-  const AnimationClip* clip = ClipOf(st);
+  const auto clip = ClipOf(st);
   if (!clip) return;
   float t = time;
-  if (clip->duration > 0) t = LoopsOf(st, clip) ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
-  for (const auto& ch : clip->channels) out[{ch.joint, ch.path}] = ch.Sample(t);
+  if (clip->duration > 0)
+    t = LoopsOf(st, clip.get()) ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
+  const std::vector<int>& slots = SlotsOf(clip);
+  for (std::size_t i = 0; i < slots.size(); ++i) out.Set(slots[i], clip->channels[i].Sample(t));
 }
 
 void Animator::LayerPose(int layer, Pose& out) {
@@ -196,30 +240,30 @@ void Animator::LayerPose(int layer, Pose& out) {
   const float w = ls.fadeDuration > 0 ? std::min(1.0f, ls.fade / ls.fadeDuration) : 1.0f;
   Pose before = ls.held;
   if (!ls.fromHeld) Sample(layer, ls.previous, ls.previousTime, before);
-  for (const auto& [key, v] : out) before.emplace(key, RestValue(key));
-  for (const auto& [key, from] : before) {
-    auto it = out.find(key);
-    out[key] = Mix(key.second, from, it != out.end() ? it->second : RestValue(key), w);
-  }
+  for (int slot : out.slots())
+    if (!before.Has(slot)) before.Set(slot, RestValue(slot));
+  for (int slot : before.slots())
+    out.Set(slot, Mix(PathOf(slot), before[slot], out.Has(slot) ? out[slot] : RestValue(slot), w));
 }
 
-vec4 Animator::RestValue(const PoseKey& key) const {
-  auto it = bones_.find(key.first);
-  if (it == bones_.end()) return vec4(0);
-  switch (key.second) {
-    case AnimationClip::Path::Position: return vec4(it->second.restPosition, 0);
-    case AnimationClip::Path::Rotation: return ToVec(it->second.restRotation);
-    case AnimationClip::Path::Scale: return vec4(it->second.restScale, 0);
+vec4 Animator::RestValue(int slot) const {
+  const Bone* b = BoneOf(slot);
+  if (!b) return vec4(0);
+  switch (PathOf(slot)) {
+    case AnimationClip::Path::Position: return vec4(b->restPosition, 0);
+    case AnimationClip::Path::Rotation: return ToVec(b->restRotation);
+    case AnimationClip::Path::Scale: return vec4(b->restScale, 0);
   }
   return vec4(0);
 }
 
 void Animator::Apply(const Pose& pose) {
-  for (const auto& [key, v] : pose) {
-    auto it = bones_.find(key.first);
-    Transform* t = it == bones_.end() ? nullptr : it->second.t.Get();
+  for (int slot : pose.slots()) {
+    const Bone* b = BoneOf(slot);
+    Transform* t = b ? b->t.Get() : nullptr;
     if (!t) continue;
-    switch (key.second) {
+    const vec4& v = pose[slot];
+    switch (PathOf(slot)) {
       case AnimationClip::Path::Position: t->SetLocalPosition(vec3(v)); break;
       case AnimationClip::Path::Rotation: t->SetLocalRotation(ToQuat(v)); break;
       case AnimationClip::Path::Scale: t->SetLocalScale(vec3(v)); break;
@@ -230,7 +274,8 @@ void Animator::Apply(const Pose& pose) {
 void Animator::Evaluate(float dt) {
   if (!Ready()) return;
   if (!bonesBound_ || std::any_of(bones_.begin(), bones_.end(), [](auto& b) { return !b.second.t; })) BindBones();
-  Pose pose;
+  Pose& pose = pose_;
+  pose.clear();
   for (int l = 0; l < layerCount(); ++l) {
     CheckTransitions(l);
     LayerState& ls = layers_[std::size_t(l)];
@@ -240,20 +285,20 @@ void Animator::Evaluate(float dt) {
     ls.time += step * states[std::size_t(ls.state)].speed;
     if (ls.previous >= 0) ls.previousTime += step * states[std::size_t(ls.previous)].speed;
     if (ls.fading()) ls.fade += step;
-    Pose current;
+    Pose& current = layerPose_;
+    current.clear();
     LayerPose(l, current);
     if (ls.fading() && (ls.fadeDuration <= 0 || ls.fade >= ls.fadeDuration)) {
       ls.previous = -1;
       ls.fromHeld = false;
       ls.held.clear();
     }
-    for (auto& [key, v] : current) pose[key] = v;
+    for (int slot : current.slots()) pose.Set(slot, current[slot]);
   }
   // Joints animated last frame but not now go back to their rest pose.
-  for (const auto& key : touched_)
-    if (!pose.count(key)) pose[key] = RestValue(key);
-  touched_.clear();
-  for (const auto& [key, v] : pose) touched_.insert(key);
+  for (int slot : touched_)
+    if (!pose.Has(slot)) pose.Set(slot, RestValue(slot));
+  touched_ = pose.slots();
   Apply(pose);
 }
 

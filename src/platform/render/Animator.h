@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -39,8 +40,22 @@ class Animator : public Component {
   void Evaluate(float dt);
 
  private:
-  using PoseKey = std::pair<std::string, AnimationClip::Path>;
-  using Pose = std::map<PoseKey, vec4>;
+  // Poses are kept by slot (joint number * 3 + path), numbers given to joint
+  // names as the clips name them: no strings or trees in the frame.
+  class Pose {
+   public:
+    void Set(int slot, const vec4& v);
+    bool Has(int slot) const { return slot < int(has_.size()) && has_[std::size_t(slot)]; }
+    const vec4& operator[](int slot) const { return values_[std::size_t(slot)]; }
+    const std::vector<int>& slots() const { return slots_; }
+    void clear();
+
+   private:
+    std::vector<vec4> values_;
+    std::vector<char> has_;
+    std::vector<int> slots_;  // the slots set, in the order first set
+  };
+  static AnimationClip::Path PathOf(int slot) { return AnimationClip::Path(slot % 3); }
   struct LayerState {
     int state = -1, previous = -1;
     float time = 0, previousTime = 0;
@@ -56,10 +71,18 @@ class Animator : public Component {
     vec3 restPosition{0}, restScale{1};
     quat restRotation{1, 0, 0, 0};
   };
+  // A clip's channels as slots; the clip is held so its address stays its own.
+  struct ClipSlots {
+    std::shared_ptr<const AnimationClip> clip;
+    std::vector<int> slots;
+  };
 
   bool Ready();
   void BindBones();
-  const AnimationClip* ClipOf(const AnimatorGraph::State& s);
+  std::shared_ptr<const AnimationClip> ClipOf(const AnimatorGraph::State& s);
+  const std::vector<int>& SlotsOf(const std::shared_ptr<const AnimationClip>& clip);
+  int JointNumber(const std::string& joint);
+  const Bone* BoneOf(int slot) const;
   float DurationOf(int layer, int state);
   bool LoopsOf(const AnimatorGraph::State& s, const AnimationClip* clip) const;
   void CheckTransitions(int layer);
@@ -67,14 +90,18 @@ class Animator : public Component {
   void Sample(int layer, int state, float time, Pose& out);
   // The layer's pose now: its state, faded in over what it came from.
   void LayerPose(int layer, Pose& out);
-  vec4 RestValue(const PoseKey& key) const;
+  vec4 RestValue(int slot) const;
   void Apply(const Pose& pose);
 
   const AnimatorGraph* boundGraph_ = nullptr;
   std::map<std::string, bool> params_;
   std::vector<LayerState> layers_;
   std::map<std::string, Bone> bones_;
-  std::set<PoseKey> touched_;
+  std::unordered_map<std::string, int> jointNumbers_;
+  std::vector<const Bone*> jointBones_;  // by joint number; null: no such bone
+  std::unordered_map<const AnimationClip*, ClipSlots> clipSlots_;
+  Pose pose_, layerPose_;  // scratch of Evaluate
+  std::vector<int> touched_;
   std::set<std::string> reported_;
   bool bonesBound_ = false;
 };

@@ -158,6 +158,22 @@ TEST_F(NavMeshAgentTest, CalculatePathLeavesTheAgentsOwnPathAlone) {
   EXPECT_GT(t, 0);
 }
 
+// The status-only search answers as the full one does, corners aside.
+TEST_F(NavMeshAgentTest, PathStatusAloneAgreesWithTheFullPath) {
+  NavMeshAgent* a = Agent(vec3(-20, 0, 5));
+  Seconds(0.1);
+  const vec3 targets[] = {{-20, 0, -20}, {10, 0, -10}, {0, 0, 15}, {500, 0, 500}};
+  for (const vec3& target : targets) {
+    SCOPED_TRACE(testing::Message() << target.x << " " << target.z);
+    NavMeshPath full, status;
+    status.corners.push_back(vec3(1));  // left over from an earlier use
+    const bool found = a->CalculatePath(target, full);
+    EXPECT_EQ(a->CalculatePathStatus(target, status), found);
+    EXPECT_EQ(status.status, full.status);
+    EXPECT_TRUE(status.corners.empty());
+  }
+}
+
 TEST_F(NavMeshAgentTest, DestinationInsideTheClosedRoomGivesAPartialPath) {
   NavMeshAgent* a = Agent(vec3(-20, 0, -10));
   ASSERT_TRUE(a->SetDestination(vec3(-20, 0, -20)));

@@ -4,8 +4,11 @@
 
 #include "PhysicsTestBase.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ColliderBody.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RayQuery.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/core/Random.h"
 
 namespace bh::test {
 namespace {
@@ -95,6 +98,57 @@ TEST_F(RayQueryWorld, CapsuleHitsMatchTheShape) {
       EXPECT_NEAR(hit.distance, c.distance, 0.05f) << c.from.z;
     }
   }
+}
+
+// The closest hit, skipping hits at the very start as casts do.
+struct Closest : btCollisionWorld::ClosestRayResultCallback {
+  using ClosestRayResultCallback::ClosestRayResultCallback;
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    if (r.m_hitFraction <= 0) return m_closestHitFraction;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+};
+
+// A cluttered yard of boxes (some turned), capsules and balls: seeded rays of
+// every length, many starting inside a shape or skimming one, find the hit
+// that testing every box along the whole ray finds, although the cast skips
+// whatever lies behind its closest hit.
+TEST_F(RayQueryWorld, NearestFirstWalkFindsBulletsClosestHit) {
+  const vec3 yard(300, 0, 300);
+  Random rng(7);
+  auto at = [&](float spread) { return yard + vec3(rng.Range(-spread, spread), rng.Range(0.0f, 6.0f), rng.Range(-spread, spread)); };
+  for (int i = 0; i < 150; ++i) {
+    GameObject* g = engine->CreateGameObject("Thing" + std::to_string(i));
+    g->transform()->SetPosition(at(20));
+    if (i % 3 == 0) {
+      g->transform()->SetRotation(glm::angleAxis(rng.Range(0.0f, 3.0f), glm::normalize(vec3(rng.value(), 1, rng.value()))));
+      g->AddComponent<BoxCollider>()->size = vec3(rng.Range(0.2f, 4.0f), rng.Range(0.2f, 3.0f), rng.Range(0.2f, 4.0f));
+    } else if (i % 3 == 1) {
+      g->AddComponent<CapsuleCollider>();
+    } else {
+      g->AddComponent<SphereCollider>()->radius = rng.Range(0.1f, 1.5f);
+    }
+  }
+  physics->SyncTransforms();
+  int hits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const vec3 from = at(24), to = i % 2 ? at(24) : from + glm::normalize(at(24) - from) * rng.Range(0.1f, 3.0f);
+    SCOPED_TRACE(testing::Message() << "ray " << i);
+    RaycastHit hit;
+    const bool ours = Physics::Raycast(from, to - from, glm::distance(from, to), hit);
+    Closest ref(ToBt(from), ToBt(to));
+    RayQuery::CastPastEveryBox(physics->world(), ToBt(from), ToBt(to), ref);
+    ASSERT_EQ(ours, ref.hasHit());
+    if (!ours) continue;
+    ++hits;
+    const float refDistance = ref.m_closestHitFraction * glm::distance(from, to);
+    // A ray skimming a shape gets Bullet's iterative answer, whose entry point
+    // along the long shallow chord moves with the order of the tests; two
+    // shapes met within a graze of each other may come out either way.
+    if (hit.collider == ColliderOf(ref.m_collisionObject)) continue;
+    EXPECT_NEAR(hit.distance, refDistance, RayQuery::kGraze);
+  }
+  EXPECT_GT(hits, 500);  // the yard is full enough to test something
 }
 
 }  // namespace

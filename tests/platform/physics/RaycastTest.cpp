@@ -54,6 +54,30 @@ TEST_F(RaycastTest, FollowsMovedAndDisabledColliders) {
   EXPECT_NE(hit.gameObject()->name(), "NearPanel");
 }
 
+// Rays see a collider where its parents put it: moved with its parent, and
+// with a parent it was moved under later, with no physics step in between.
+TEST_F(RaycastTest, FollowsCollidersMovedByTheirParents) {
+  GameObject* holder = engine->CreateGameObject("Holder");
+  holder->transform()->SetPosition(vec3(100, 0, 0));
+  GameObject* post = Box("Post", vec3(100, 1, 5), vec3(1, 2, 1));
+  post->transform()->SetParent(holder->transform());
+  GameObject* cart = engine->CreateGameObject("Cart");  // carries nothing yet
+  cart->transform()->SetPosition(vec3(100, 0, 0));
+  const vec3 from(100, 1, 0), along(0, 0, 1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(from, along, 20, hit));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  holder->transform()->SetPosition(vec3(100, 0, 3));
+  ASSERT_TRUE(Physics::Raycast(from, along, 20, hit));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+  post->transform()->SetParent(cart->transform());
+  ASSERT_TRUE(Physics::Raycast(from, along, 20, hit));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);  // the world pose stays
+  cart->transform()->SetPosition(vec3(100, 0, -2));
+  ASSERT_TRUE(Physics::Raycast(from, along, 20, hit));
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+}
+
 TEST_F(RaycastTest, ZeroDirectionFindsNothing) { EXPECT_FALSE(Physics::Raycast(vec3(0, 1, -12), vec3(0), 100)); }
 
 }  // namespace bh::test

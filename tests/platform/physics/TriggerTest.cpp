@@ -1,4 +1,5 @@
 #include "PhysicsTestBase.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/core/Log.h"
 
@@ -93,6 +94,106 @@ TEST_F(TriggerTest, StillPairsKeepTheirAnswerUntilAShapeChanges) {
   sphere->radius = 0.2f;
   Frames(3);
   EXPECT_EQ(counter->exits, 1);
+}
+
+// Moving ball and capsule triggers beside boxes, just clear of a face, just
+// into it or deep inside: the quick answers that spare the contact test for
+// bodies plainly apart or plainly inside must leave near-touching pairs to it.
+TEST_F(TriggerTest, BallsAndCapsulesNearABoxFaceCountOnlyWhenInside) {
+  struct Case {
+    const char* what;
+    bool capsule;
+    int direction;      // the capsule's axis
+    float boxTurn;      // degrees about z
+    float gap;          // from the shape to the box top, along y
+    bool inside;
+    bool alongFace = false;  // offset along the turned box's top face normal, not straight up
+  } cases[] = {
+      {"capsule well above", true, 1, 0, 0.05f, false},
+      {"capsule just above", true, 1, 0, 0.004f, false},
+      {"capsule just in", true, 1, 0, -0.004f, true},
+      {"capsule lying just in", true, 0, 0, -0.004f, true},
+      {"capsule lying above", true, 0, 0, 0.02f, false},
+      {"capsule deep in", true, 1, 0, -0.6f, true},
+      {"capsule through the box", true, 1, 0, -2.5f, true},
+      {"capsule lying deep in", true, 0, 0, -0.3f, true},
+      {"ball above", false, 1, 0, 0.03f, false},
+      {"ball deep in", false, 1, 0, -0.3f, true},
+      {"ball just in", false, 1, 0, -0.004f, true},
+      // Turned, the box's bounds reach well past its face: these pairs are tested.
+      {"ball just off a turned box's face", false, 1, 30, 0.004f, false, true},
+      {"ball just into a turned box's face", false, 1, 30, -0.004f, true, true},
+      {"capsule above a turned box's corner", true, 1, 45, 0.03f, false},
+      // Bullet rounds a box's edges by its margin (4 cm): a corner is met a little lower.
+      {"capsule into a turned box's corner", true, 1, 45, -0.03f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const vec3 at(40, 0, 40);
+    GameObject* box = Box("Slab", at, vec3(2, 1, 2));
+    const quat turn = glm::angleAxis(glm::radians(c.boxTurn), vec3(0, 0, 1));
+    box->transform()->SetRotation(turn);
+    // Turned by 45 degrees, the box's top corner (1, 0.5) is at (0.5, 1.5) / sqrt(2).
+    vec3 base = c.boxTurn > 0 ? vec3(0.5f, 1.5f, 0) * std::sqrt(0.5f) : vec3(0, 0.5f, 0), up(0, 1, 0);
+    if (c.alongFace) {
+      base = turn * vec3(0, 0.5f, 0);
+      up = turn * vec3(0, 1, 0);
+    }
+    GameObject* mover = engine->CreateGameObject("Mover");
+    mover->transform()->SetPosition(at + vec3(0, 5, 0));
+    float below = 0.5f;  // from the shape's centre to its lowest point
+    if (c.capsule) {
+      auto* cap = mover->AddComponent<CapsuleCollider>();
+      cap->direction = c.direction;
+      cap->isTrigger = true;
+      below = c.direction == 1 ? cap->height / 2 : cap->radius;
+    } else {
+      auto* ball = mover->AddComponent<SphereCollider>();
+      ball->isTrigger = true;
+      below = ball->radius;
+    }
+    auto* counter = mover->AddComponent<TriggerCounter>();
+    Frames(2);
+    mover->transform()->SetPosition(at + base + up * (below + c.gap));
+    Frames(2);
+    EXPECT_EQ(counter->enters, c.inside ? 1 : 0);
+    Remove(mover);
+    Remove(box);
+    Frames(1);
+  }
+}
+
+// A trigger that stays put learns of a still collider only from the
+// broadphase's pairs: every way of a collider coming or going must reach them,
+// and so must a still trigger that is moved onto a resting box.
+TEST_F(TriggerTest, StillTriggerSeesCollidersSwitchedOnMovedOrWokenUp) {
+  enum class Way { SwitchedOn, MovedIn, ObjectActivated, TriggerMovedOver };
+  for (Way way : {Way::SwitchedOn, Way::MovedIn, Way::ObjectActivated, Way::TriggerMovedOver}) {
+    SCOPED_TRACE(int(way));
+    SphereCollider* sphere = nullptr;
+    TriggerCounter* counter = Ball(sphere);
+    const vec3 inside(10.3f, 2, 0), away(10, 2, 8);
+    GameObject* box = Box("Crate", way == Way::MovedIn ? away : inside, vec3(0.5f));
+    if (way == Way::TriggerMovedOver) sphere->transform()->SetPosition(vec3(10, 2, -8));
+    if (way == Way::SwitchedOn) box->GetComponent<BoxCollider>()->SetEnabled(false);
+    if (way == Way::ObjectActivated) box->SetActive(false);
+    Frames(5);
+    ASSERT_EQ(counter->enters, 0);
+    switch (way) {
+      case Way::SwitchedOn: box->GetComponent<BoxCollider>()->SetEnabled(true); break;
+      case Way::MovedIn: box->transform()->SetPosition(inside); break;
+      case Way::ObjectActivated: box->SetActive(true); break;
+      case Way::TriggerMovedOver: sphere->transform()->SetPosition(vec3(10, 2, 0)); break;
+    }
+    Frames(2);
+    EXPECT_EQ(counter->enters, 1);
+    box->transform()->SetPosition(away);
+    Frames(2);
+    EXPECT_EQ(counter->exits, 1);
+    Remove(box);
+    Remove(sphere->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(TriggerTest, ToggledOffAndOnReportsWhatIsStillInside) {

@@ -122,6 +122,46 @@ TEST_F(AnimatorTest, UnknownStatesAndParametersLogAndChangeNothing) {
   EXPECT_EQ(animator->currentStateName(), "rest");
 }
 
+// "kick" moves a leg and names a tail the skeleton lacks; "stand" moves
+// neither: the leg goes back to its own rest pose. A leg put in place of the
+// first (a rebind) is animated and rests at its own pose.
+TEST(AnimatorJoints, UnanimatedJointsRestAndReplacedJointsTakeOver) {
+  auto engine = MakeEngine("AnimatorJoints");
+  GameObject* root = engine->CreateGameObject("Character");
+  auto makeLeg = [&](float restDegrees) {
+    Transform* leg = engine->CreateGameObject("Leg", root->transform())->transform();
+    leg->SetLocalRotation(glm::angleAxis(glm::radians(restDegrees), vec3(1, 0, 0)));
+    return leg;
+  };
+  Transform* leg = makeLeg(10);
+  auto* animator = root->AddComponent<Animator>();
+  animator->controller = AnimatorGraph::FromJson(nlohmann::json::parse(R"({
+    "parameters": {"kick": false}, "defaultState": "stand",
+    "states": [{"name": "stand"}, {"name": "kick"}],
+    "transitions": [{"from": "stand", "to": "kick", "when": {"kick": true}, "duration": 0},
+                    {"from": "kick", "to": "stand", "when": {"kick": false}, "duration": 0}],
+    "clips": {
+      "stand": {"duration": 1, "joints": {}},
+      "kick": {"duration": 1, "joints": {"Leg": {"rotation": [[0, 60, 0, 0], [1, 60, 0, 0]]},
+                                          "Tail": {"rotation": [[0, 0, 30, 0], [1, 0, 30, 0]]}}}}})"));
+  auto angle = [](const Transform* t) { return glm::degrees(glm::angle(t->localRotation())); };
+  auto kick = [&](bool on) {
+    animator->SetBool("kick", on);
+    for (int i = 0; i < 3; ++i) engine->Step(1.0f / 60);
+  };
+  kick(true);
+  EXPECT_NEAR(angle(leg), 60, 0.01);
+  kick(false);
+  EXPECT_NEAR(angle(leg), 10, 0.01);
+  Remove(leg->gameObject());
+  engine->Step(1.0f / 60);
+  leg = makeLeg(20);
+  kick(true);
+  EXPECT_NEAR(angle(leg), 60, 0.01);
+  kick(false);
+  EXPECT_NEAR(angle(leg), 20, 0.01);
+}
+
 TEST(AnimatorGraphTest, MalformedGraphsAreRejected) {
   for (const char* bad : {R"({"states": []})", R"({"states": [{"name": "a"}], "defaultState": "b"})",
                           R"({"states": [{"name": "a"}], "transitions": [{"to": "zz"}]})",
