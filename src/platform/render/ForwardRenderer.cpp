@@ -201,10 +201,11 @@ void ForwardRenderer::Gather(Camera& cam, const std::vector<Renderer*>& renderer
   }
 }
 
-void ForwardRenderer::PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const {
+void ForwardRenderer::PickLights(const Bounds& b, const SceneLights& lights, bool baked, DrawItem& item) const {
   std::array<float, RenderQuality::kMaxLights> best{};
   const int cap = std::min(quality_.lightsPerObject, RenderQuality::kMaxLights);
   for (const Light* l : lights.local) {
+    if (baked && l->baked) continue;
     const float w = l->InfluenceOn(b);
     if (w <= 0 || (item.lightCount == cap && best[std::size_t(cap - 1)] >= w)) continue;
     // Keep the strongest `cap`, strongest first.
@@ -228,7 +229,8 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
     }
     const MeshData& mesh = *c.renderer->sharedMesh();
     DrawItem item{&c, {}, nullptr};
-    if (quality_.lightsPerObject > 0) PickLights(c.bounds, lights, item);
+    const bool baked = quality_.bakedLights && c.mesh->bakedLight();
+    if (quality_.lightsPerObject > 0) PickLights(c.bounds, lights, baked, item);
     const std::size_t subs = std::max<std::size_t>(1, mesh.submeshes.size());
     for (std::size_t s = 0; s < subs; ++s) {
       auto mat = c.renderer->MaterialFor(s);
@@ -247,6 +249,7 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
       v.shadowed = shadowed;
       v.glossy = quality_.linearLighting && (mat->roughness < 0.7f || v.roughnessMap);
       v.lights = mat->unlit ? 0 : item.lightCount;
+      v.bakedLight = baked && !mat->unlit;
       item.program = ProgramFor(v);
       if (item.program) (IsTransparent(*mat) ? transparent_ : opaque_).push_back(item);
     }

@@ -111,7 +111,8 @@ class ForwardRenderer {
   bool EnsureDepthShaders();
   bool EnsureSky();
   void OrderRunsNearestFirst();
-  void PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const;
+  // The strongest lights on `b`; `baked`: leaves out those already in its vertices.
+  void PickLights(const Bounds& b, const SceneLights& lights, bool baked, DrawItem& item) const;
   bool ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s);
   void DrawShadowCasters(const Frustum& lightView);
   // How many items from `first` one draw call can take (1 without instancing).

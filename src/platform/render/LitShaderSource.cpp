@@ -17,6 +17,8 @@ layout(location = 4) in vec4 aWeights;
 // Per-vertex tint (rgb, times the material colour) and baked occlusion (a);
 // white when the mesh has none.
 layout(location = 5) in vec4 aColor;
+// Light of the static lamps, baked into level meshes (linear rgb).
+layout(location = 6) in vec3 aLight;
 // Per object (one instance of an instanced draw): object-to-world and colour.
 layout(location = 8) in vec4 iModel0;
 layout(location = 9) in vec4 iModel1;
@@ -36,6 +38,9 @@ out vec3 vWorld;
 // product per vertex instead of per pixel, exact as the colour is per object.
 out vec4 vTint;
 flat out float vAlpha;
+#ifdef BAKED_LIGHT
+out vec3 vBaked;
+#endif
 #ifdef FOG
 // Linear in view depth, so it interpolates exactly; clamped per pixel, since a
 // long floor triangle spans the whole fog range.
@@ -72,6 +77,9 @@ void main() {
   vDepth = view.z;
   vWorld = world.xyz;
   vTint = vec4(iColor.rgb * aColor.rgb, aColor.a);
+#ifdef BAKED_LIGHT
+  vBaked = aLight;
+#endif
 #ifdef FOG
   vFog = (uFog.y - view.z) / max(uFog.y - uFog.x, 0.0001);
 #endif
@@ -99,6 +107,9 @@ in float vDepth;
 in vec3 vWorld;
 in vec4 vTint;
 flat in float vAlpha;
+#ifdef BAKED_LIGHT
+in vec3 vBaked;
+#endif
 uniform sampler2D uTex;
 uniform float uWorldUv;
 uniform vec3 uEmission;
@@ -233,6 +244,9 @@ void main() {
 #if LIGHT_COUNT > 0
   direct += localLights(n);
 #endif
+#ifdef BAKED_LIGHT
+  direct += vBaked;
+#endif
   float ao = vTint.a;
   vec3 light = uAmbient * sky * ao + direct * mix(1.0, ao, 0.5);
   c *= light;
@@ -307,6 +321,7 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.fog) d += "#define FOG 1\n";
   if (v.fog && v.skyFog && q.sky) d += "#define SKY_FOG 1\n";
   if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
+  if (v.bakedLight && q.bakedLights && !v.unlit) d += "#define BAKED_LIGHT 1\n";
   d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;
 }

@@ -28,6 +28,7 @@ RenderQuality RenderQuality::Low() {
   RenderQuality q;
   q.shadows = false;
   q.lightsPerObject = 0;
+  q.bakedLights = false;
   q.linearLighting = false;
   q.normalMaps = false;
   q.sky = false;
@@ -51,6 +52,7 @@ void RenderQuality::Apply(const nlohmann::json& j, const std::string& where) {
   ReadBool(j, "shadows", shadows, where);
   ReadInt(j, "shadow_map_size", shadowMapSize, 128, 4096, where);
   ReadInt(j, "lights_per_object", lightsPerObject, 0, kMaxLights, where);
+  ReadBool(j, "baked_lights", bakedLights, where);
   ReadBool(j, "linear_lighting", linearLighting, where);
   ReadBool(j, "normal_maps", normalMaps, where);
   ReadBool(j, "sky", sky, where);
