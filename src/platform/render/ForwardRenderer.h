@@ -124,11 +124,13 @@ class ForwardRenderer {
   void Draw(const DrawItem& item, std::size_t instance, int count, DrawState& st);
   void DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3 camPos, const RenderSettings& s);
   void BindMaterial(ShaderProgram& p, const Material& m);
-  void BindTexture(int unit, Texture* t, bool smooth, unsigned fallback);
+  void BindTexture(int unit, Texture* t, bool smooth, bool mips, unsigned fallback);
   void SetLights(ShaderProgram& p, const DrawItem& item);
   void SetFrameUniforms(ShaderProgram& p, const PassUniforms& u);
   vec3 Linear(vec3 c) const;
-  void MakeSamplers();
+  void SetMipFilter(bool smooth) const;
+  void PlainFilter(bool smooth) const;
+  vec4 MeanColor(const std::shared_ptr<Texture>& t);
   unsigned WhiteTexture();
   unsigned FlatNormalTexture();
   static unsigned OnePixelTexture(const uint8_t rgba[4]);
@@ -146,7 +148,8 @@ class ForwardRenderer {
   std::vector<DrawItem> opaque_, transparent_, casters_, reordered_;
   InstanceBuffer instances_;
   unsigned white_ = 0, flatNormal_ = 0;
-  unsigned pixelSampler_ = 0, smoothSampler_ = 0;
+  std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, vec4>> means_;
+  float anisotropy_ = 1;  // smooth textures' anisotropic filtering, 1 = off
   Stats stats_;
 };
 

@@ -83,6 +83,7 @@ void main() {
 #ifdef FOG
   vFog = (uFog.y - view.z) / max(uFog.y - uFog.x, 0.0001);
 #endif
+
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.w, 1.0)).xyz * 0.5 + 0.5;
 #endif
@@ -142,11 +143,24 @@ vec3 toDisplay(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
 vec3 toLinear(vec3 c) { return c; }
 #endif
 
+#if defined(MAP_FADE) || defined(ALBEDO_FADE)
+// Images drawn without mipmaps shimmer where their texels shrink below a
+// pixel: their detail is full up to 5 m and gone by 13 m, the way mipmaps
+// would average it away (0 near, 1 far).
+float detailFade() { return clamp(abs(vDepth) * 0.125 - 0.625, 0.0, 1.0); }
+#endif
+#ifdef ALBEDO_FADE
+uniform vec4 uTexMean;  // the albedo image's mean colour, and 1 to fade to it (0: keep)
+#endif
+
 #ifdef HAS_NORMAL_MAP
 uniform sampler2D uNormalMap;
 // Tangent frame from screen derivatives: no tangents in the vertex data.
 vec3 perturb(vec3 n, vec2 uv) {
   vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
+#ifdef MAP_FADE
+  m.xy *= 1.0 - detailFade();
+#endif
   vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
   vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
   vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
@@ -219,7 +233,11 @@ void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
 #ifdef HAS_TEXTURE
-  vec4 base = vec4(vTint.rgb, vAlpha) * texture(uTex, uv);
+  vec4 albedo = texture(uTex, uv);
+#ifdef ALBEDO_FADE
+  albedo.rgb = mix(albedo.rgb, uTexMean.rgb, detailFade() * uTexMean.a);
+#endif
+  vec4 base = vec4(vTint.rgb, vAlpha) * albedo;
 #else
   vec4 base = vec4(vTint.rgb, vAlpha);
 #endif
@@ -253,6 +271,9 @@ void main() {
 #if defined(LINEAR) && defined(GLOSSY)
 #ifdef HAS_ROUGH_MAP
   float r = uRoughness * texture(uRoughMap, uv).r;
+#ifdef MAP_FADE
+  r = mix(r, uRoughness, detailFade());
+#endif
 #else
   float r = uRoughness;
 #endif
@@ -322,6 +343,9 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.fog && v.skyFog && q.sky) d += "#define SKY_FOG 1\n";
   if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
   if (v.bakedLight && q.bakedLights && !v.unlit) d += "#define BAKED_LIGHT 1\n";
+  const bool maps = (v.normalMap && q.normalMaps) || (v.roughnessMap && q.linearLighting);
+  if (q.distanceFade && maps && !(q.mipmaps && q.mapMipmaps) && !v.unlit) d += "#define MAP_FADE 1\n";
+  if (q.distanceFade && v.textured && !q.mipmaps) d += "#define ALBEDO_FADE 1\n";
   d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;
 }

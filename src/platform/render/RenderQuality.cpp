@@ -35,6 +35,7 @@ RenderQuality RenderQuality::Low() {
   q.msaa = 0;
   q.maxPixels = 0;
   q.mipmaps = false;
+  q.distanceFade = false;
   q.anisotropy = 1;
   return q;
 }
@@ -59,6 +60,8 @@ void RenderQuality::Apply(const nlohmann::json& j, const std::string& where) {
   ReadInt(j, "msaa", msaa, 0, 8, where);
   ReadInt(j, "max_render_pixels", maxPixels, 0, 1 << 26, where);
   ReadBool(j, "mipmaps", mipmaps, where);
+  ReadBool(j, "map_mipmaps", mapMipmaps, where);
+  ReadBool(j, "distance_fade", distanceFade, where);
   ReadInt(j, "anisotropy", anisotropy, 1, 16, where);
   ReadBool(j, "culling", culling, where);
   ReadBool(j, "instancing", instancing, where);

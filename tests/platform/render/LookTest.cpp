@@ -99,6 +99,37 @@ TEST_F(LookTest, PointLightFadesWithDistanceAndStopsAtItsRange) {
   EXPECT_EQ(RedAt(cam, vec3(0, 0, 0), Frame(cam)), 0);
 }
 
+// A level mesh brings its static lamps' light in its vertices: the lamp, marked
+// baked, lights only the meshes without it (counted twice otherwise), and the
+// quality that turns the baked light off lights the mesh per pixel again.
+TEST_F(LookTest, BakedLampLightComesFromTheVerticesOnly) {
+  Camera* cam = MakeCamera(vec4(0, 0, 0, 1));
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  MeshData quad = Primitives::Quad();
+  quad.bakedLight.assign(quad.positions.size(), vec3(0.5f, 0, 0));
+  MakeLit("quad", vec3(-0.8f, 0, 3), vec4(1), vec3(1.4f))->SetMesh(std::make_shared<const MeshData>(quad));
+  MakeLit("quad", vec3(0.8f, 0, 3), vec4(1), vec3(1.4f));
+  Light* lamp = MakeLight(Light::Type::Point, vec3(0, 0, 2), vec3(0), 3, 4);
+  lamp->color = vec4(0, 1, 0, 1);
+  lamp->baked = true;
+  auto img = Frame(cam);
+  const auto at = [&](float x, int channel) {
+    const vec3 p = cam->WorldToScreenPoint(vec3(x, 0, 3));
+    return Channel(img->PixelAt(int(p.x), img->height - 1 - int(p.y)), channel);
+  };
+  EXPECT_GT(at(-0.8f, 0), 120);  // the baked red
+  EXPECT_EQ(at(-0.8f, 1), 0);    // not the lamp again
+  EXPECT_EQ(at(0.8f, 0), 0);
+  EXPECT_GT(at(0.8f, 1), 60);    // the lamp on the mesh without baked light
+
+  RenderQuality q;
+  q.bakedLights = false;
+  render->SetQuality(q);
+  img = Frame(cam);
+  EXPECT_EQ(at(-0.8f, 0), 0);
+  EXPECT_GT(at(-0.8f, 1), 60);
+}
+
 TEST_F(LookTest, SpotLightLightsOnlyInsideItsCone) {
   Camera* cam = FloorScene();
   render->settings().ambient = vec4(0, 0, 0, 1);
