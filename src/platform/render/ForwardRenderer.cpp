@@ -361,7 +361,14 @@ void ForwardRenderer::BindMaterial(ShaderProgram& p, const Material& m) {
   p.Set("uWorldUv", m.worldUv);
   p.Set("uEmission", Linear(vec3(m.emission)));
   p.Set("uRoughness", m.roughness);
-  if (m.texture && quality_.distanceFade && !quality_.mipmaps) p.Set("uTexMean", MeanColor(m.texture));
+  if (quality_.distanceFade) {
+    // Texels a metre times the angle of a pixel: above 1 an image shrinks
+    // below a texel a pixel, 1 m away. Model textures count as 128 a metre.
+    const Texture* image = m.texture ? m.texture.get() : m.normalMap.get();
+    const float perMetre = m.worldUv > 0 && image ? m.worldUv * float(std::max(image->width, image->height)) : 128.0f;
+    p.Set("uDetailScale", perMetre * pass_.pixelAngle);
+    if (m.texture && !quality_.mipmaps) p.Set("uTexMean", MeanColor(m.texture));
+  }
   BindTexture(kAlbedoUnit, m.texture.get(), m.smooth, quality_.mipmaps, WhiteTexture());
   const bool mapMips = quality_.mipmaps && quality_.mapMipmaps;
   if (m.normalMap && quality_.normalMaps)
@@ -570,7 +577,8 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   }
   ++stats_.cameras;
 
-  pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed};
+  const float pixelAngle = 2 * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2) / float(vp.w);
+  pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed, pixelAngle};
   ++passId_;
   Collect(Frustum(proj * view), lights, shadowed);
   if (shadowed) shadow_.BindTexture(kShadowUnit);

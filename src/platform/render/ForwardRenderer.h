@@ -94,6 +94,7 @@ class ForwardRenderer {
     const Light* sun;
     const RenderSettings* settings;
     bool shadowed;
+    float pixelAngle;  // radians a pixel spans, vertically
   };
   // What the last draw left bound, so repeated state is not set again.
   struct DrawState {

@@ -144,10 +144,14 @@ vec3 toLinear(vec3 c) { return c; }
 #endif
 
 #if defined(MAP_FADE) || defined(ALBEDO_FADE)
-// Images drawn without mipmaps shimmer where their texels shrink below a
-// pixel: their detail is full up to 5 m and gone by 13 m, the way mipmaps
-// would average it away (0 near, 1 far).
-float detailFade() { return clamp(abs(vDepth) * 0.125 - 0.625, 0.0, 1.0); }
+// Images drawn without mipmaps shimmer where several texels fall in a pixel:
+// their detail fades from 1.5 texels a pixel to 4, the way mipmaps would
+// average it away (0 near, 1 far), sooner on surfaces seen edge-on.
+uniform float uDetailScale;  // texels a pixel at 1 m, face on
+float detailFade(vec3 n) {
+  float edgeOn = 1.0 - abs(dot(n, normalize(uCamPos - vWorld)));
+  return clamp((abs(vDepth) * uDetailScale * (1.0 + 1.5 * edgeOn) - 1.5) * 0.4, 0.0, 1.0);
+}
 #endif
 #ifdef ALBEDO_FADE
 uniform vec4 uTexMean;  // the albedo image's mean colour, and 1 to fade to it (0: keep)
@@ -156,10 +160,10 @@ uniform vec4 uTexMean;  // the albedo image's mean colour, and 1 to fade to it (
 #ifdef HAS_NORMAL_MAP
 uniform sampler2D uNormalMap;
 // Tangent frame from screen derivatives: no tangents in the vertex data.
-vec3 perturb(vec3 n, vec2 uv) {
+vec3 perturb(vec3 n, vec2 uv, float fade) {
   vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
 #ifdef MAP_FADE
-  m.xy *= 1.0 - detailFade();
+  m.xy *= 1.0 - fade;
 #endif
   vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
   vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
@@ -232,10 +236,15 @@ vec2 surfaceUv(vec3 n) {
 void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
+#if defined(MAP_FADE) || defined(ALBEDO_FADE)
+  float fade = detailFade(gn);
+#else
+  float fade = 0.0;
+#endif
 #ifdef HAS_TEXTURE
   vec4 albedo = texture(uTex, uv);
 #ifdef ALBEDO_FADE
-  albedo.rgb = mix(albedo.rgb, uTexMean.rgb, detailFade() * uTexMean.a);
+  albedo.rgb = mix(albedo.rgb, uTexMean.rgb, fade * uTexMean.a);
 #endif
   vec4 base = vec4(vTint.rgb, vAlpha) * albedo;
 #else
@@ -244,7 +253,7 @@ void main() {
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
 #ifdef HAS_NORMAL_MAP
-  vec3 n = perturb(gn, uv);
+  vec3 n = perturb(gn, uv, fade);
 #else
   vec3 n = gn;
 #endif
@@ -272,7 +281,7 @@ void main() {
 #ifdef HAS_ROUGH_MAP
   float r = uRoughness * texture(uRoughMap, uv).r;
 #ifdef MAP_FADE
-  r = mix(r, uRoughness, detailFade());
+  r = mix(r, uRoughness, fade);
 #endif
 #else
   float r = uRoughness;
@@ -345,7 +354,8 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.bakedLight && q.bakedLights && !v.unlit) d += "#define BAKED_LIGHT 1\n";
   const bool maps = (v.normalMap && q.normalMaps) || (v.roughnessMap && q.linearLighting);
   if (q.distanceFade && maps && !(q.mipmaps && q.mapMipmaps) && !v.unlit) d += "#define MAP_FADE 1\n";
-  if (q.distanceFade && v.textured && !q.mipmaps) d += "#define ALBEDO_FADE 1\n";
+  // Tiled level surfaces only: a model's texture atlas would fade to one colour.
+  if (q.distanceFade && v.textured && v.worldUv && !q.mipmaps) d += "#define ALBEDO_FADE 1\n";
   d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;
 }
