@@ -287,7 +287,10 @@ void main() {
   float r = uRoughness;
 #endif
   vec3 h = normalize(normalize(uCamPos - vWorld) - uLightDir);
-  c += sun * (pow(max(dot(n, h), 0.0), exp2(9.0 * (1.0 - r) + 1.0)) * (1.0 - r) * 0.4);
+  // Schlick's x / (e - e x + x) for pow(x, e), e from 2 (rough) to 1024
+  // (smooth): a division instead of a logarithm and two exponentials.
+  float g = 1.0 - r, e = 2.0 + 1022.0 * (g * g) * (g * g), x = max(dot(n, h), 0.0);
+  c += sun * (x / (e - e * x + x) * g * 0.4);
 #endif
 #endif
   c += uEmission;

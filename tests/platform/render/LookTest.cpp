@@ -233,6 +233,38 @@ TEST_F(LookTest, MipmapsAverageAFarCheckerToGrey) {
   EXPECT_TRUE(cell < 20 || cell > 235) << cell;
 }
 
+// Without mipmaps (the default preset) a far tiled surface fades to its image's
+// mean colour instead of picking single texels, and keeps no mipmap levels.
+TEST_F(LookTest, WithoutMipmapsAFarTiledCheckerFadesToItsMean) {
+  RenderQuality q;
+  q.mipmaps = false;
+  render->SetQuality(q);
+  Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
+  std::vector<uint8_t> px(256 * 256 * 4, 255);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      if (((x / 16) + (y / 16)) % 2) std::fill_n(&px[std::size_t(y * 256 + x) * 4], 3, uint8_t(0));
+  auto tex = Texture::FromPixels(256, 256, px);
+  MeshRenderer* quad = MakeShape("quad", vec3(0, 0, 40), vec4(1), vec3(8));
+  quad->material()->texture = tex;
+  quad->material()->smooth = true;
+  quad->material()->worldUv = 0.5f;
+  const int grey = Channel(PixelAfterFrame(cam, 32, 32), 0);
+  EXPECT_FALSE(tex->hasMipmaps());
+  EXPECT_GT(grey, 110);  // the mean, half white
+  EXPECT_LT(grey, 145);
+  // Near (texels no smaller than pixels) the squares show.
+  quad->transform()->SetPosition(vec3(0, 0, 0.6f));
+  int darkest = 255, brightest = 0;
+  auto img = Frame(cam);
+  for (int x = 16; x < 48; ++x) {
+    darkest = std::min(darkest, Channel(img->PixelAt(x, 32), 0));
+    brightest = std::max(brightest, Channel(img->PixelAt(x, 32), 0));
+  }
+  EXPECT_LT(darkest, 40);
+  EXPECT_GT(brightest, 215);
+}
+
 TEST_F(LookTest, ObjectsBehindTheCameraAreCulledNotDrawn) {
   Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
   MakeShape("box", vec3(0, 0, 5), vec4(1, 0, 0, 1));
