@@ -472,6 +472,9 @@ AO_FLOOR = 0.3      # the darkest a fully closed corner gets
 # Lamps baked into the level's vertices: a few points across the lamp soften
 # the edges of the shadows its light leaves behind shelves and doorways.
 LAMP_SPREAD = 0.25  # metres from the light's centre to its outer samples
+LAMP_NEAR = 1.5     # metres: faces this close to a lamp, before it, are cut finer
+LAMP_CELL = 0.5
+LAMP_MAX_CELLS = 64
 
 
 def _rotation(deg):
@@ -653,6 +656,28 @@ def _static_lights(objs, parent, plain, found):
             _static_lights(o["children"], world, ok, found)
 
 
+def _lamp_near_face(world, n, v, lights):
+    """Whether a lamp lies before this box face within LAMP_NEAR of it."""
+    import numpy as np
+    n, v = np.array(n, float), np.array(v, float)
+    lin = world[:3, :3]
+    centre = world[:3, :3] @ (0.5 * n) + world[:3, 3]
+    eu, ev = lin @ np.cross(n, v), lin @ v
+    su, sv = np.linalg.norm(eu), np.linalg.norm(ev)
+    normal = np.linalg.inv(lin).T @ n
+    normal /= np.linalg.norm(normal)
+    for at, _ in lights:
+        d = at - centre
+        out = float(d @ normal)
+        if out <= 0:
+            continue
+        du = max(abs(float(d @ eu)) / max(su, 1e-9) - su / 2, 0)
+        dv = max(abs(float(d @ ev)) / max(sv, 1e-9) - sv / 2, 0)
+        if out * out + du * du + dv * dv < LAMP_NEAR * LAMP_NEAR:
+            return True
+    return False
+
+
 def _segment_blocked(a, b, inverses):
     """Which segments a[i]..b[i] pass through one of the boxes."""
     import numpy as np
@@ -809,18 +834,22 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
         return objs
     boxes = [w for w, _ in found]
     keys, faces = [], []
+    lights = []
+    _static_lights(objs, np.eye(4), True, lights)
     for world, mat in found:
         key, tint = _split_tint(mat)
         if key not in keys:
             keys.append(key)
         for n, v in _FACES:
-            faces.append((keys.index(key), tint) + _face_grid(world, n, v, cell, max_cells))
+            # Finer where a lamp is close: its bright ring on a ceiling is
+            # smaller than the usual cells.
+            near = _lamp_near_face(world, n, v, lights)
+            faces.append((keys.index(key), tint) +
+                         _face_grid(world, n, v, LAMP_CELL if near else cell, LAMP_MAX_CELLS if near else max_cells))
     counts = [len(f[2]) for f in faces]
     pos = np.concatenate([f[2] for f in faces])
     nrm = np.concatenate([np.repeat(f[4][None], c, 0) for f, c in zip(faces, counts)])
     ao, buried = _occlusion(pos, nrm, boxes)
-    lights = []
-    _static_lights(objs, np.eye(4), True, lights)
     lamp = _lamp_light(pos, nrm, boxes, lights)
     inverses = [np.linalg.inv(b) for b in boxes]
     chunks = {}
