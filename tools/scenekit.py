@@ -469,6 +469,12 @@ CHUNK = 24.0        # metres a side of a merged mesh: small enough for frustum c
 AO_RAYS = 16        # hemisphere rays a vertex
 AO_REACH = 1.6      # metres: occluders farther away do not darken
 AO_FLOOR = 0.3      # the darkest a fully closed corner gets
+# Lamps baked into the level's vertices: a few points across the lamp soften
+# the edges of the shadows its light leaves behind shelves and doorways.
+LAMP_SPREAD = 0.25  # metres from the light's centre to its outer samples
+LAMP_NEAR = 1.5     # metres: faces this close to a lamp, before it, are cut finer
+LAMP_CELL = 0.5
+LAMP_MAX_CELLS = 64
 
 
 def _rotation(deg):
@@ -628,12 +634,115 @@ def _occlusion(pos, normals, boxes):
     return np.round(ao * 255) / 255, buried
 
 
+def _plain_light(o):
+    """An object whose lights never change: nothing on it runs code, moves
+    or is referred to."""
+    return not ({"prefab", "id", "tag"} & set(o)) and o.get("active", True) and \
+        all(c["type"] in ("BoxCollider", "MeshRenderer", "Light") for c in o.get("components", []))
+
+
+def _static_lights(objs, parent, plain, found):
+    """Point lights that stay as they are, as (world position, fields); each
+    is marked baked so the engine lights only what moves with it."""
+    for o in objs:
+        world = parent @ _local_matrix(o)
+        ok = plain and _plain_light(o)
+        for c in o.get("components", []):
+            f = c.get("fields", {})
+            if ok and c["type"] == "Light" and f.get("type") == "point" and f.get("intensity", 1) > 0:
+                c["fields"] = dict(f, baked=True)
+                found.append((world[:3, 3].copy(), c["fields"]))
+        if o.get("children"):
+            _static_lights(o["children"], world, ok, found)
+
+
+def _lamp_near_face(world, n, v, lights):
+    """Whether a lamp lies before this box face within LAMP_NEAR of it."""
+    import numpy as np
+    n, v = np.array(n, float), np.array(v, float)
+    lin = world[:3, :3]
+    centre = world[:3, :3] @ (0.5 * n) + world[:3, 3]
+    eu, ev = lin @ np.cross(n, v), lin @ v
+    su, sv = np.linalg.norm(eu), np.linalg.norm(ev)
+    normal = np.linalg.inv(lin).T @ n
+    normal /= np.linalg.norm(normal)
+    for at, _ in lights:
+        d = at - centre
+        out = float(d @ normal)
+        if out <= 0:
+            continue
+        du = max(abs(float(d @ eu)) / max(su, 1e-9) - su / 2, 0)
+        dv = max(abs(float(d @ ev)) / max(sv, 1e-9) - sv / 2, 0)
+        if out * out + du * du + dv * dv < LAMP_NEAR * LAMP_NEAR:
+            return True
+    return False
+
+
+def _segment_blocked(a, b, inverses):
+    """Which segments a[i]..b[i] pass through one of the boxes."""
+    import numpy as np
+    blocked = np.zeros(len(a), bool)
+    lo, hi = np.minimum(a, b), np.maximum(a, b)
+    for inv, (blo, bhi) in inverses:
+        near = np.nonzero(~blocked & np.all((hi > blo) & (lo < bhi), axis=1))[0]
+        if not len(near):
+            continue
+        o = a[near] @ inv[:3, :3].T + inv[:3, 3]
+        d = (b[near] - a[near]) @ inv[:3, :3].T
+        with np.errstate(divide="ignore", invalid="ignore"):
+            rd = 1.0 / d
+            t0 = (-0.5 - o) * rd
+            t1 = (0.5 - o) * rd
+        t0 = np.where(np.isnan(t0), -np.inf, t0)
+        t1 = np.where(np.isnan(t1), np.inf, t1)
+        tmin = np.maximum(np.minimum(t0, t1).max(-1), 0)
+        tmax = np.minimum(np.maximum(t0, t1).min(-1), 1)
+        blocked[near] |= tmax > tmin + 1e-4
+    return blocked
+
+
+def _lamp_light(pos, normals, boxes, lights):
+    """Light of the static lamps at each vertex, in linear colour (the engine's
+    gamma 2), with the engine's falloff: inverse square, windowed to zero at
+    the range. Boxes between a vertex and the lamp shade it; a box holding the
+    lamp itself (its shade) does not."""
+    import numpy as np
+    total = np.zeros((len(pos), 3))
+    bounds = []
+    for world in boxes:
+        corners = np.array([[x, y, z, 1] for x in (-.5, .5) for y in (-.5, .5) for z in (-.5, .5)]) @ world.T
+        bounds.append((np.linalg.inv(world), (corners[:, :3].min(0), corners[:, :3].max(0))))
+    offsets = np.array([[0, 0, 0], [1, 0, 0], [-1, 0, 0], [0, 0, 1], [0, 0, -1]], float) * LAMP_SPREAD
+    for centre, f in lights:
+        reach = max(0.01, float(f.get("range", 10)))
+        color = np.array(hex_rgba(f.get("color", "#fff5e6"))[:3], float) / 255.0
+        color = color * color * max(0.0, float(f.get("intensity", 1)))
+        l = centre - pos
+        d2 = (l * l).sum(1)
+        ndl = (normals * l).sum(1) / np.sqrt(np.maximum(d2, 1e-8))
+        q = d2 / (reach * reach)
+        w = np.clip(1 - q * q, 0, 1)
+        att = w * w / (1 + d2) * np.maximum(ndl, 0)
+        lit = np.nonzero(att > 1e-4)[0]
+        if not len(lit):
+            continue
+        lo, hi = centre - reach, centre + reach
+        near = [(inv, b) for inv, b in bounds if np.all(b[1] > lo) and np.all(b[0] < hi) and
+                not np.all(np.abs(inv[:3, :3] @ centre + inv[:3, 3]) < 0.5)]
+        start = pos[lit] + normals[lit] * 0.02
+        seen = np.zeros(len(lit))
+        for off in offsets:
+            seen += ~_segment_blocked(start, np.broadcast_to(centre + off, start.shape), near)
+        total[lit] += color[None] * (att[lit] * seen / len(offsets))[:, None]
+    return total
+
+
 class _Chunk:
     def __init__(self):
-        self.pos, self.nrm, self.uv, self.ao, self.tint, self.tris = [], [], [], [], [], []
+        self.pos, self.nrm, self.uv, self.ao, self.tint, self.tris, self.light = [], [], [], [], [], [], []
         self.count = 0
 
-    def add(self, pos, nrm, uv, ao, tint, quads):
+    def add(self, pos, nrm, uv, ao, tint, quads, light):
         import numpy as np
         used, local = np.unique(quads, return_inverse=True)
         local = local.reshape(quads.shape) + self.count
@@ -641,14 +750,16 @@ class _Chunk:
         self.nrm.append(np.repeat(nrm[None], len(used), 0))
         self.uv.append(uv[used])
         self.ao.append(ao[used])
+        self.light.append(light[used])
         self.tint.append(np.repeat(np.array(tint, np.uint8)[None], len(used), 0))
         self.tris.append(local[:, [0, 1, 2, 0, 2, 3]].reshape(-1, 3))
         self.count += len(used)
 
 
-def _write_level_model(path, chunks):
+def _write_level_model(path, chunks, baked):
     """One glTF mesh a chunk: glTF's axes (x mirrored, winding reversed); COLOR_0
-    holds each box's tint (rgb) and the baked occlusion (alpha)."""
+    holds each box's tint (rgb) and the baked occlusion (alpha), _LIGHT the
+    static lamps' light (linear rgb) when the level has any."""
     import base64
     import numpy as np
     data = bytearray()
@@ -681,6 +792,10 @@ def _write_level_model(path, chunks):
         itype = (np.uint16, 5123) if ch.count < 65536 else (np.uint32, 5125)
         attrs = {"POSITION": accessor(pos, 5126, "VEC3", minmax=True), "NORMAL": accessor(nrm, 5126, "VEC3"),
                  "TEXCOORD_0": accessor(uv, 5126, "VEC2"), "COLOR_0": accessor(color, 5121, "VEC4", normalized=True)}
+        if baked:
+            # Three decimals: the file stays small and the light the same to the eye.
+            light = np.round(np.concatenate(ch.light), 3).astype(np.float32)
+            attrs["_LIGHT"] = accessor(light, 5126, "VEC3")
         idx = accessor(tris.astype(itype[0]).ravel(), itype[1], "SCALAR")
         doc["meshes"].append({"name": name, "primitives": [{"attributes": attrs, "indices": idx}]})
         doc["nodes"].append({"name": name, "mesh": len(doc["meshes"]) - 1})
@@ -708,7 +823,10 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     `cell` metres so floors shade along walls; chunks are `chunk` metres a
     side from `origin` (x, z; by default one chunk is centred on 0, 0).
     Boxes differing only in colour share a mesh: the colour goes into the
-    vertices. Returns the new object list."""
+    vertices. The light of point lights that never change is baked into the
+    vertices too (shaded by the boxes) and the lights marked baked, so the
+    engine spends no per-pixel light on these meshes. Returns the new object
+    list."""
     import numpy as np
     found = []
     objs = _collect_static(objs, set(keep), np.eye(4), True, found)
@@ -716,21 +834,28 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
         return objs
     boxes = [w for w, _ in found]
     keys, faces = [], []
+    lights = []
+    _static_lights(objs, np.eye(4), True, lights)
     for world, mat in found:
         key, tint = _split_tint(mat)
         if key not in keys:
             keys.append(key)
         for n, v in _FACES:
-            faces.append((keys.index(key), tint) + _face_grid(world, n, v, cell, max_cells))
+            # Finer where a lamp is close: its bright ring on a ceiling is
+            # smaller than the usual cells.
+            near = _lamp_near_face(world, n, v, lights)
+            faces.append((keys.index(key), tint) +
+                         _face_grid(world, n, v, LAMP_CELL if near else cell, LAMP_MAX_CELLS if near else max_cells))
     counts = [len(f[2]) for f in faces]
     pos = np.concatenate([f[2] for f in faces])
     nrm = np.concatenate([np.repeat(f[4][None], c, 0) for f, c in zip(faces, counts)])
     ao, buried = _occlusion(pos, nrm, boxes)
+    lamp = _lamp_light(pos, nrm, boxes, lights)
     inverses = [np.linalg.inv(b) for b in boxes]
     chunks = {}
     start = 0
     for (mi, tint, fpos, uv, normal, quads), c in zip(faces, counts):
-        fao, fburied = ao[start:start + c], buried[start:start + c]
+        fao, fburied, flight = ao[start:start + c], buried[start:start + c], lamp[start:start + c]
         start += c
         centre = fpos[quads].mean(1)
         # A face wholly inside other boxes (a wall's foot in the floor) is never seen.
@@ -740,7 +865,7 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
         cells = np.floor((centre[:, [0, 2]] - grid0) / chunk).astype(int)
         for cx, cz in sorted(set(map(tuple, cells))):
             sel = (cells[:, 0] == cx) & (cells[:, 1] == cz)
-            chunks.setdefault((mi, cx, cz), _Chunk()).add(fpos, normal, uv, fao, tint, quads[sel])
+            chunks.setdefault((mi, cx, cz), _Chunk()).add(fpos, normal, uv, fao, tint, quads[sel], flight)
     names, level = [], []
     for (mi, cx, cz) in sorted(chunks):
         name = f"Static {len(names)}"
@@ -748,5 +873,5 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
         level.append({"name": name, "components": [{"type": "MeshRenderer", "fields": {
             "model": f"Models/Level/{scene}", "meshIndex": len(names) - 1,
             "materials": [json.loads(keys[mi])]}}]})
-    _write_level_model(f"Models/Level/{scene}", names)
+    _write_level_model(f"Models/Level/{scene}", names, bool(lights))
     return objs + [{"name": "StaticLevel", "children": level}]

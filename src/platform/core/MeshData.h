@@ -23,6 +23,7 @@ struct MeshData {
   std::vector<vec3> normals;
   std::vector<vec2> uvs;
   std::vector<vec4> colors;          // per-vertex tint (rgb) and baked occlusion (a); empty: white
+  std::vector<vec3> bakedLight;      // static lamps' light (linear rgb) baked per vertex; empty: none
   std::vector<glm::u16vec4> joints;  // skinning: up to four joints per vertex
   std::vector<vec4> weights;
   std::vector<uint32_t> indices;     // triangles

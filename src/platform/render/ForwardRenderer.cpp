@@ -57,8 +57,6 @@ ForwardRenderer::~ForwardRenderer() {
   if (!GlContext::Current()) return;
   for (unsigned t : {white_, flatNormal_})
     if (t) glDeleteTextures(1, &t);
-  for (unsigned s : {pixelSampler_, smoothSampler_})
-    if (s) glDeleteSamplers(1, &s);
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
@@ -68,7 +66,14 @@ bool ForwardRenderer::Init(const RenderQuality& q) {
   // Every program is built when first drawn: a menu draws no lit surface, each
   // build costs milliseconds of start-up, and every program the driver compiles
   // stays in memory.
-  MakeSamplers();
+  anisotropy_ = 1;
+  if (quality_.mipmaps && quality_.anisotropy > 1 &&
+      (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
+    GLfloat most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    anisotropy_ = std::min(most, float(quality_.anisotropy));
+  }
   // Made now: making one binds it, which must not happen mid-material.
   WhiteTexture();
   FlatNormalTexture();
@@ -117,26 +122,22 @@ ShaderProgram* ForwardRenderer::ProgramFor(const LitVariant& v) {
   return &slot->program;
 }
 
-void ForwardRenderer::MakeSamplers() {
-  if (!quality_.mipmaps || pixelSampler_) return;
-  glGenSamplers(1, &pixelSampler_);
-  glGenSamplers(1, &smoothSampler_);
+// Filters are set on the bound texture (unchanged values cost nothing), so
+// that mipmapped and plain sampling are chosen in one place; a texture shared
+// by a smooth and a pixel-art material switches back and forth.
+void ForwardRenderer::SetMipFilter(bool smooth) const {
   // Pixel art stays crisp up close and still averages out far away.
-  glSamplerParameteri(pixelSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glSamplerParameteri(pixelSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);
-  glSamplerParameteri(smoothSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(smoothSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  for (unsigned s : {pixelSampler_, smoothSampler_}) {
-    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  }
-  const bool aniso = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                     epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
-  if (aniso && quality_.anisotropy > 1) {
-    GLfloat most = 1;
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-    glSamplerParameterf(smoothSampler_, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(most, float(quality_.anisotropy)));
-  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, smooth ? anisotropy_ : 1.0f);
+}
+
+// Drawn from the full image only (a texture drawn by another quality before
+// may keep its levels): filtered for smooth materials, crisp for pixel art.
+void ForwardRenderer::PlainFilter(bool smooth) const {
+  const GLint f = smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
 }
 
 unsigned ForwardRenderer::OnePixelTexture(const uint8_t rgba[4]) {
@@ -177,6 +178,7 @@ GpuMesh* ForwardRenderer::MeshFor(const std::shared_ptr<const MeshData>& m) {
 void ForwardRenderer::Prune() {
   for (auto it = meshes_.begin(); it != meshes_.end();)
     it = it->second.source.expired() ? meshes_.erase(it) : std::next(it);
+  for (auto it = means_.begin(); it != means_.end();) it = it->second.first.expired() ? means_.erase(it) : std::next(it);
 }
 
 // The shaders' gamma 2 curve.
@@ -201,10 +203,11 @@ void ForwardRenderer::Gather(Camera& cam, const std::vector<Renderer*>& renderer
   }
 }
 
-void ForwardRenderer::PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const {
+void ForwardRenderer::PickLights(const Bounds& b, const SceneLights& lights, bool baked, DrawItem& item) const {
   std::array<float, RenderQuality::kMaxLights> best{};
   const int cap = std::min(quality_.lightsPerObject, RenderQuality::kMaxLights);
   for (const Light* l : lights.local) {
+    if (baked && l->baked) continue;
     const float w = l->InfluenceOn(b);
     if (w <= 0 || (item.lightCount == cap && best[std::size_t(cap - 1)] >= w)) continue;
     // Keep the strongest `cap`, strongest first.
@@ -228,7 +231,8 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
     }
     const MeshData& mesh = *c.renderer->sharedMesh();
     DrawItem item{&c, {}, nullptr};
-    if (quality_.lightsPerObject > 0) PickLights(c.bounds, lights, item);
+    const bool baked = quality_.bakedLights && c.mesh->bakedLight();
+    if (quality_.lightsPerObject > 0) PickLights(c.bounds, lights, baked, item);
     const std::size_t subs = std::max<std::size_t>(1, mesh.submeshes.size());
     for (std::size_t s = 0; s < subs; ++s) {
       auto mat = c.renderer->MaterialFor(s);
@@ -247,6 +251,7 @@ void ForwardRenderer::Collect(const Frustum& frustum, const SceneLights& lights,
       v.shadowed = shadowed;
       v.glossy = quality_.linearLighting && (mat->roughness < 0.7f || v.roughnessMap);
       v.lights = mat->unlit ? 0 : item.lightCount;
+      v.bakedLight = baked && !mat->unlit;
       item.program = ProgramFor(v);
       if (item.program) (IsTransparent(*mat) ? transparent_ : opaque_).push_back(item);
     }
@@ -338,25 +343,55 @@ void ForwardRenderer::SetFrameUniforms(ShaderProgram& p, const PassUniforms& u) 
   p.Set("uShadowDistance", s.shadowDistance);
 }
 
-void ForwardRenderer::BindTexture(int unit, Texture* t, bool smooth, unsigned fallback) {
+void ForwardRenderer::BindTexture(int unit, Texture* t, bool smooth, bool mips, unsigned fallback) {
   // A first upload binds the texture: to this unit, not to the one active
   // before (the shadow map's, which it would replace).
   glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   unsigned id = t ? t->GlId() : 0;
-  if (id && quality_.mipmaps) t->EnsureMipmaps();
+  if (id && mips) t->EnsureMipmaps();
   glBindTexture(GL_TEXTURE_2D, id ? id : fallback);
-  // Render textures have no mipmaps: their own filter then.
-  const bool mipped = id && t->hasMipmaps();
-  glBindSampler(GLuint(unit), mipped ? (smooth ? smoothSampler_ : pixelSampler_) : 0);
+  // Render textures keep their own filter, and so does every texture in the
+  // plain look (the low preset draws as the renderer always did).
+  if (!id || t->bottomUp()) return;
+  if (mips && t->hasMipmaps()) SetMipFilter(smooth);
+  else if (quality_.distanceFade || t->hasMipmaps()) PlainFilter(smooth);
 }
 
 void ForwardRenderer::BindMaterial(ShaderProgram& p, const Material& m) {
   p.Set("uWorldUv", m.worldUv);
   p.Set("uEmission", Linear(vec3(m.emission)));
   p.Set("uRoughness", m.roughness);
-  BindTexture(kAlbedoUnit, m.texture.get(), m.smooth, WhiteTexture());
-  if (m.normalMap && quality_.normalMaps) BindTexture(kNormalUnit, m.normalMap.get(), true, FlatNormalTexture());
-  if (m.roughnessMap && quality_.linearLighting) BindTexture(kRoughUnit, m.roughnessMap.get(), true, WhiteTexture());
+  if (quality_.distanceFade) {
+    // Texels a metre times the angle of a pixel: above 1 an image shrinks
+    // below a texel a pixel, 1 m away. Model textures count as 128 a metre.
+    const Texture* image = m.texture ? m.texture.get() : m.normalMap.get();
+    const float perMetre = m.worldUv > 0 && image ? m.worldUv * float(std::max(image->width, image->height)) : 128.0f;
+    p.Set("uDetailScale", perMetre * pass_.pixelAngle);
+    if (m.texture && !quality_.mipmaps) p.Set("uTexMean", MeanColor(m.texture));
+  }
+  BindTexture(kAlbedoUnit, m.texture.get(), m.smooth, quality_.mipmaps, WhiteTexture());
+  const bool mapMips = quality_.mipmaps && quality_.mapMipmaps;
+  if (m.normalMap && quality_.normalMaps)
+    BindTexture(kNormalUnit, m.normalMap.get(), true, mapMips, FlatNormalTexture());
+  if (m.roughnessMap && quality_.linearLighting)
+    BindTexture(kRoughUnit, m.roughnessMap.get(), true, mapMips, WhiteTexture());
+}
+
+// What the image averages to far away (its top mipmap), from its pixels; an
+// image without them (drawn into by the GPU) keeps its detail.
+vec4 ForwardRenderer::MeanColor(const std::shared_ptr<Texture>& t) {
+  auto& slot = means_[t.get()];
+  if (slot.first.lock() == t) return slot.second;
+  const std::size_t n = std::size_t(std::max(0, t->width)) * std::size_t(std::max(0, t->height));
+  vec4 mean(1, 1, 1, 0);
+  if (n > 0 && t->rgba.size() >= n * 4) {
+    double sum[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < n; ++i)
+      for (int c = 0; c < 3; ++c) sum[c] += t->rgba[i * 4 + std::size_t(c)];
+    mean = vec4(vec3(float(sum[0]), float(sum[1]), float(sum[2])) / float(255.0 * double(n)), 1);
+  }
+  slot = {t, mean};
+  return mean;
 }
 
 void ForwardRenderer::SetLights(ShaderProgram& p, const DrawItem& item) {
@@ -542,7 +577,8 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   }
   ++stats_.cameras;
 
-  pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed};
+  const float pixelAngle = 2 * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2) / float(vp.w);
+  pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed, pixelAngle};
   ++passId_;
   Collect(Frustum(proj * view), lights, shadowed);
   if (shadowed) shadow_.BindTexture(kShadowUnit);
@@ -572,7 +608,6 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
-  for (int unit = kAlbedoUnit; unit <= kRoughUnit; ++unit) glBindSampler(GLuint(unit), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);

@@ -94,6 +94,7 @@ class ForwardRenderer {
     const Light* sun;
     const RenderSettings* settings;
     bool shadowed;
+    float pixelAngle;  // radians a pixel spans, vertically
   };
   // What the last draw left bound, so repeated state is not set again.
   struct DrawState {
@@ -111,7 +112,8 @@ class ForwardRenderer {
   bool EnsureDepthShaders();
   bool EnsureSky();
   void OrderRunsNearestFirst();
-  void PickLights(const Bounds& b, const SceneLights& lights, DrawItem& item) const;
+  // The strongest lights on `b`; `baked`: leaves out those already in its vertices.
+  void PickLights(const Bounds& b, const SceneLights& lights, bool baked, DrawItem& item) const;
   bool ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s);
   void DrawShadowCasters(const Frustum& lightView);
   // How many items from `first` one draw call can take (1 without instancing).
@@ -123,11 +125,13 @@ class ForwardRenderer {
   void Draw(const DrawItem& item, std::size_t instance, int count, DrawState& st);
   void DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3 camPos, const RenderSettings& s);
   void BindMaterial(ShaderProgram& p, const Material& m);
-  void BindTexture(int unit, Texture* t, bool smooth, unsigned fallback);
+  void BindTexture(int unit, Texture* t, bool smooth, bool mips, unsigned fallback);
   void SetLights(ShaderProgram& p, const DrawItem& item);
   void SetFrameUniforms(ShaderProgram& p, const PassUniforms& u);
   vec3 Linear(vec3 c) const;
-  void MakeSamplers();
+  void SetMipFilter(bool smooth) const;
+  void PlainFilter(bool smooth) const;
+  vec4 MeanColor(const std::shared_ptr<Texture>& t);
   unsigned WhiteTexture();
   unsigned FlatNormalTexture();
   static unsigned OnePixelTexture(const uint8_t rgba[4]);
@@ -145,7 +149,8 @@ class ForwardRenderer {
   std::vector<DrawItem> opaque_, transparent_, casters_, reordered_;
   InstanceBuffer instances_;
   unsigned white_ = 0, flatNormal_ = 0;
-  unsigned pixelSampler_ = 0, smoothSampler_ = 0;
+  std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, vec4>> means_;
+  float anisotropy_ = 1;  // smooth textures' anisotropic filtering, 1 = off
   Stats stats_;
 };
 

@@ -17,12 +17,14 @@ struct Vertex {
   glm::u16vec4 joints;
   vec4 weights;
   glm::u8vec4 color;
+  vec3 light;
 };
 
 glm::u8vec4 ColorBytes(vec4 c) { return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshData& m) {
+  bakedLight_ = !m.bakedLight.empty();
   skinned_ = !m.joints.empty() && m.joints.size() == m.positions.size() && m.weights.size() == m.positions.size();
   std::vector<Vertex> verts(m.positions.size());
   for (std::size_t i = 0; i < verts.size(); ++i) {
@@ -32,6 +34,7 @@ GpuMesh::GpuMesh(const MeshData& m) {
     verts[i].joints = skinned_ ? m.joints[i] : glm::u16vec4(0);
     verts[i].weights = skinned_ ? m.weights[i] : vec4(1, 0, 0, 0);
     verts[i].color = ColorBytes(i < m.colors.size() ? m.colors[i] : vec4(1));
+    verts[i].light = i < m.bakedLight.size() ? m.bakedLight[i] : vec3(0);
   }
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -55,6 +58,8 @@ GpuMesh::GpuMesh(const MeshData& m) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, weights)));
   glEnableVertexAttribArray(5);
   glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, light)));
   glBindVertexArray(0);
   indexCount_ = uint32_t(m.indices.size());
 }

@@ -22,7 +22,8 @@ BH_COMPONENT(Light) {
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
-      .Field("spotAngle", &Light::spotAngle);
+      .Field("spotAngle", &Light::spotAngle)
+      .Field("baked", &Light::baked);
 }
 
 vec3 Light::direction() const { return transform()->forward(); }

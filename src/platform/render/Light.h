@@ -18,6 +18,9 @@ class Light : public Component {
   float intensity = 1;
   float range = 10;
   float spotAngle = 60;  // full cone, degrees
+  // Already in the vertices of the static level meshes (which it then skips);
+  // still lights everything else.
+  bool baked = false;
 
   vec3 direction() const;  // the way the light travels
   vec3 position() const;

@@ -17,6 +17,8 @@ layout(location = 4) in vec4 aWeights;
 // Per-vertex tint (rgb, times the material colour) and baked occlusion (a);
 // white when the mesh has none.
 layout(location = 5) in vec4 aColor;
+// Light of the static lamps, baked into level meshes (linear rgb).
+layout(location = 6) in vec3 aLight;
 // Per object (one instance of an instanced draw): object-to-world and colour.
 layout(location = 8) in vec4 iModel0;
 layout(location = 9) in vec4 iModel1;
@@ -36,6 +38,9 @@ out vec3 vWorld;
 // product per vertex instead of per pixel, exact as the colour is per object.
 out vec4 vTint;
 flat out float vAlpha;
+#ifdef BAKED_LIGHT
+out vec3 vBaked;
+#endif
 #ifdef FOG
 // Linear in view depth, so it interpolates exactly; clamped per pixel, since a
 // long floor triangle spans the whole fog range.
@@ -72,9 +77,13 @@ void main() {
   vDepth = view.z;
   vWorld = world.xyz;
   vTint = vec4(iColor.rgb * aColor.rgb, aColor.a);
+#ifdef BAKED_LIGHT
+  vBaked = aLight;
+#endif
 #ifdef FOG
   vFog = (uFog.y - view.z) / max(uFog.y - uFog.x, 0.0001);
 #endif
+
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.w, 1.0)).xyz * 0.5 + 0.5;
 #endif
@@ -99,6 +108,9 @@ in float vDepth;
 in vec3 vWorld;
 in vec4 vTint;
 flat in float vAlpha;
+#ifdef BAKED_LIGHT
+in vec3 vBaked;
+#endif
 uniform sampler2D uTex;
 uniform float uWorldUv;
 uniform vec3 uEmission;
@@ -131,11 +143,28 @@ vec3 toDisplay(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
 vec3 toLinear(vec3 c) { return c; }
 #endif
 
+#if defined(MAP_FADE) || defined(ALBEDO_FADE)
+// Images drawn without mipmaps shimmer where several texels fall in a pixel:
+// their detail fades from 1.5 texels a pixel to 4, the way mipmaps would
+// average it away (0 near, 1 far), sooner on surfaces seen edge-on.
+uniform float uDetailScale;  // texels a pixel at 1 m, face on
+float detailFade(vec3 n) {
+  float edgeOn = 1.0 - abs(dot(n, normalize(uCamPos - vWorld)));
+  return clamp((abs(vDepth) * uDetailScale * (1.0 + 1.5 * edgeOn) - 1.5) * 0.4, 0.0, 1.0);
+}
+#endif
+#ifdef ALBEDO_FADE
+uniform vec4 uTexMean;  // the albedo image's mean colour, and 1 to fade to it (0: keep)
+#endif
+
 #ifdef HAS_NORMAL_MAP
 uniform sampler2D uNormalMap;
 // Tangent frame from screen derivatives: no tangents in the vertex data.
-vec3 perturb(vec3 n, vec2 uv) {
+vec3 perturb(vec3 n, vec2 uv, float fade) {
   vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
+#ifdef MAP_FADE
+  m.xy *= 1.0 - fade;
+#endif
   vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
   vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
   vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
@@ -207,15 +236,24 @@ vec2 surfaceUv(vec3 n) {
 void main() {
   vec3 gn = normalize(vNormal);
   vec2 uv = surfaceUv(gn);
+#if defined(MAP_FADE) || defined(ALBEDO_FADE)
+  float fade = detailFade(gn);
+#else
+  float fade = 0.0;
+#endif
 #ifdef HAS_TEXTURE
-  vec4 base = vec4(vTint.rgb, vAlpha) * texture(uTex, uv);
+  vec4 albedo = texture(uTex, uv);
+#ifdef ALBEDO_FADE
+  albedo.rgb = mix(albedo.rgb, uTexMean.rgb, fade * uTexMean.a);
+#endif
+  vec4 base = vec4(vTint.rgb, vAlpha) * albedo;
 #else
   vec4 base = vec4(vTint.rgb, vAlpha);
 #endif
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
 #ifdef HAS_NORMAL_MAP
-  vec3 n = perturb(gn, uv);
+  vec3 n = perturb(gn, uv, fade);
 #else
   vec3 n = gn;
 #endif
@@ -233,17 +271,26 @@ void main() {
 #if LIGHT_COUNT > 0
   direct += localLights(n);
 #endif
+#ifdef BAKED_LIGHT
+  direct += vBaked;
+#endif
   float ao = vTint.a;
   vec3 light = uAmbient * sky * ao + direct * mix(1.0, ao, 0.5);
   c *= light;
 #if defined(LINEAR) && defined(GLOSSY)
 #ifdef HAS_ROUGH_MAP
   float r = uRoughness * texture(uRoughMap, uv).r;
+#ifdef MAP_FADE
+  r = mix(r, uRoughness, fade);
+#endif
 #else
   float r = uRoughness;
 #endif
   vec3 h = normalize(normalize(uCamPos - vWorld) - uLightDir);
-  c += sun * (pow(max(dot(n, h), 0.0), exp2(9.0 * (1.0 - r) + 1.0)) * (1.0 - r) * 0.4);
+  // Schlick's x / (e - e x + x) for pow(x, e), e from 2 (rough) to 1024
+  // (smooth): a division instead of a logarithm and two exponentials.
+  float g = 1.0 - r, e = 2.0 + 1022.0 * (g * g) * (g * g), x = max(dot(n, h), 0.0);
+  c += sun * (x / (e - e * x + x) * g * 0.4);
 #endif
 #endif
   c += uEmission;
@@ -307,6 +354,11 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.fog) d += "#define FOG 1\n";
   if (v.fog && v.skyFog && q.sky) d += "#define SKY_FOG 1\n";
   if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
+  if (v.bakedLight && q.bakedLights && !v.unlit) d += "#define BAKED_LIGHT 1\n";
+  const bool maps = (v.normalMap && q.normalMaps) || (v.roughnessMap && q.linearLighting);
+  if (q.distanceFade && maps && !(q.mipmaps && q.mapMipmaps) && !v.unlit) d += "#define MAP_FADE 1\n";
+  // Tiled level surfaces only: a model's texture atlas would fade to one colour.
+  if (q.distanceFade && v.textured && v.worldUv && !q.mipmaps) d += "#define ALBEDO_FADE 1\n";
   d += "#define LIGHT_COUNT " + std::to_string(v.unlit ? 0 : std::min(v.lights, q.lightsPerObject)) + "\n";
   return d;
 }

@@ -19,10 +19,12 @@ struct LitVariant {
   bool textured = false;  // an albedo texture (else the colour alone: no sample a pixel)
   bool fog = false;       // the scene's fog is on
   bool skyFog = false;    // and takes the sky's colour
+  bool bakedLight = false;  // the mesh's vertices carry the static lamps' light
   unsigned key() const {
     return unsigned(skinned) | unsigned(unlit) << 1 | unsigned(normalMap) << 2 | unsigned(roughnessMap) << 3 |
            unsigned(worldUv) << 4 | unsigned(shadowed) << 5 | unsigned(glossy) << 6 | unsigned(lights) << 7 |
-           unsigned(textured) << 10 | unsigned(fog) << 11 | unsigned(skyFog) << 12;
+           unsigned(textured) << 10 | unsigned(fog) << 11 | unsigned(skyFog) << 12 |
+           unsigned(bakedLight) << 13;
   }
 };
 

@@ -196,21 +196,36 @@ std::vector<glm::u16vec4> ReadJoints(const tinygltf::Model& g, int index) {
   return out;
 }
 
-// COLOR_0: RGB or RGBA, float or normalized integers; RGB reads opaque.
-std::vector<vec4> ReadColors(const tinygltf::Model& g, int index) {
+// Per-vertex values of `name` with `lo` to N components (`count` in words),
+// each in 0..`most` (NaN refused); missing components read 1.
+template <int N>
+std::vector<glm::vec<N, float>> ReadRanged(const tinygltf::Model& g, int index, const char* name, int lo,
+                                           const char* count, float most) {
   int comps = 0;
   std::vector<float> flat = ReadFlat(g, index, comps);
-  std::vector<vec4> out;
+  std::vector<glm::vec<N, float>> out;
   if (comps == 0) return out;
-  if (comps != 3 && comps != 4) throw std::runtime_error("COLOR_0 must have three or four components");
-  out.resize(flat.size() / std::size_t(comps), vec4(1));
+  if (comps < lo || comps > N) throw std::runtime_error(std::string(name) + " must have " + count + " components");
+  out.resize(flat.size() / std::size_t(comps), glm::vec<N, float>(1));
   for (std::size_t i = 0; i < out.size(); ++i)
     for (int c = 0; c < comps; ++c) {
       const float v = flat[i * std::size_t(comps) + std::size_t(c)];
-      if (!(v >= 0 && v <= 1)) throw std::runtime_error("COLOR_0 values must lie in 0..1");
+      if (!(v >= 0 && v <= most))
+        throw std::runtime_error(std::string(name) + " values must lie in 0.." + std::to_string(int(most)));
       out[i][c] = v;
     }
   return out;
+}
+
+// COLOR_0: RGB or RGBA, float or normalized integers; RGB reads opaque.
+std::vector<vec4> ReadColors(const tinygltf::Model& g, int index) {
+  return ReadRanged<4>(g, index, "COLOR_0", 3, "three or four", 1);
+}
+
+// _LIGHT: linear RGB light of the level's static lamps, from the scene generator.
+constexpr float kMostBakedLight = 64;
+std::vector<vec3> ReadBakedLight(const tinygltf::Model& g, int index) {
+  return ReadRanged<3>(g, index, "_LIGHT", 3, "three", kMostBakedLight);
 }
 
 void AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, MeshData& m) {
@@ -226,16 +241,20 @@ void AppendPrimitive(const tinygltf::Model& g, const tinygltf::Primitive& prim, 
   auto joints = ReadJoints(g, attr("JOINTS_0"));
   auto weights = ReadFloats<4>(g, attr("WEIGHTS_0"));
   auto colors = ReadColors(g, attr("COLOR_0"));
+  auto baked = ReadBakedLight(g, attr("_LIGHT"));
   const auto base = uint32_t(m.positions.size());
   const bool skinned = !m.joints.empty() || (base == 0 && !joints.empty());
   // Colours are kept once any primitive has them; the others read white.
   const bool tinted = !m.colors.empty() || !colors.empty();
   if (tinted) m.colors.resize(base, vec4(1));
+  const bool lit = !m.bakedLight.empty() || !baked.empty();
+  if (lit) m.bakedLight.resize(base, vec3(0));
   for (std::size_t i = 0; i < pos.size(); ++i) {
     m.positions.push_back(MirrorVec(pos[i]));
     m.normals.push_back(i < nrm.size() ? MirrorVec(nrm[i]) : vec3(0, 1, 0));
     m.uvs.push_back(i < uv.size() ? uv[i] : vec2(0));
     if (tinted) m.colors.push_back(i < colors.size() ? colors[i] : vec4(1));
+    if (lit) m.bakedLight.push_back(i < baked.size() ? baked[i] : vec3(0));
     if (skinned) {
       m.joints.push_back(i < joints.size() ? joints[i] : glm::u16vec4(0));
       m.weights.push_back(i < weights.size() ? weights[i] : vec4(1, 0, 0, 0));

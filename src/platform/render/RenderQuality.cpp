@@ -28,12 +28,14 @@ RenderQuality RenderQuality::Low() {
   RenderQuality q;
   q.shadows = false;
   q.lightsPerObject = 0;
+  q.bakedLights = false;
   q.linearLighting = false;
   q.normalMaps = false;
   q.sky = false;
   q.msaa = 0;
   q.maxPixels = 0;
   q.mipmaps = false;
+  q.distanceFade = false;
   q.anisotropy = 1;
   return q;
 }
@@ -51,12 +53,15 @@ void RenderQuality::Apply(const nlohmann::json& j, const std::string& where) {
   ReadBool(j, "shadows", shadows, where);
   ReadInt(j, "shadow_map_size", shadowMapSize, 128, 4096, where);
   ReadInt(j, "lights_per_object", lightsPerObject, 0, kMaxLights, where);
+  ReadBool(j, "baked_lights", bakedLights, where);
   ReadBool(j, "linear_lighting", linearLighting, where);
   ReadBool(j, "normal_maps", normalMaps, where);
   ReadBool(j, "sky", sky, where);
   ReadInt(j, "msaa", msaa, 0, 8, where);
   ReadInt(j, "max_render_pixels", maxPixels, 0, 1 << 26, where);
   ReadBool(j, "mipmaps", mipmaps, where);
+  ReadBool(j, "map_mipmaps", mapMipmaps, where);
+  ReadBool(j, "distance_fade", distanceFade, where);
   ReadInt(j, "anisotropy", anisotropy, 1, 16, where);
   ReadBool(j, "culling", culling, where);
   ReadBool(j, "instancing", instancing, where);

@@ -18,6 +18,7 @@ class RenderQuality {
   bool shadows = true;         // sun shadow map (the scene decides distance and strength)
   int shadowMapSize = 1024;    // texels a side
   int lightsPerObject = 4;     // point and spot lights lighting one object, 0 = none
+  bool bakedLights = true;     // static lamps' light from the level meshes' vertices (else lit per pixel)
   bool linearLighting = true;  // light in linear space, tone map, sRGB output, sun specular
   bool normalMaps = true;
   bool sky = true;             // gradient sky that the fog blends into
@@ -25,6 +26,13 @@ class RenderQuality {
   int msaa = 0;                // samples for window cameras; 0 or 1 = off
   int maxPixels = 0;           // window cameras draw at most this many pixels, scaled up; 0 = the window's
   bool mipmaps = true;
+  // Normal and roughness maps mipmapped too; else sampled from their full
+  // image (a software rasteriser pays about as much for one mipmapped sample
+  // as for the rest of a pixel's lighting).
+  bool mapMipmaps = true;
+  // Images drawn without mipmaps fade with distance to their mean colour
+  // (normal maps to flat) where they would shimmer.
+  bool distanceFade = true;
   int anisotropy = 1;          // 1 = off; capped by the driver (costly on software rasterisers)
   bool culling = true;         // drop objects outside the view
   bool instancing = true;      // one draw call for objects sharing mesh, surface and lights

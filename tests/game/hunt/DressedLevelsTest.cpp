@@ -11,6 +11,7 @@
 #include "EngineFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace bh::test {
@@ -77,6 +78,40 @@ TEST(DressedLevelsTest, MergedBoxesKeepTheirColliders) {
     EXPECT_EQ(box->size, c.size) << c.object;
     EXPECT_LT(glm::length(go->transform()->position() - c.position), 1e-4f) << c.object;
     EXPECT_EQ(go->GetComponentInChildren<MeshRenderer>(), nullptr) << c.object << " is drawn twice";
+  }
+}
+
+// The static lamps' light is in the merged meshes where the lamps hang: under
+// every lamp marked baked (so drawn only from the vertices) a floor, table or
+// shelf top within half its reach is lit. A bake mirrored or shifted against
+// the level fails here.
+TEST(DressedLevelsTest, TheFloorUnderEachBakedLampIsLit) {
+  for (const char* scene : {"Main", "Lobby", "Game", "GameMonster"}) {
+    auto engine = Level(scene);
+    const auto meshes = StaticMeshes(*engine);
+    int lamps = 0;
+    for (Light* l : engine->FindObjectsOfType<Light>()) {
+      if (!l->baked) continue;
+      const vec3 at = l->position();
+      float brightest = 0;
+      bool under = false;
+      for (MeshRenderer* r : meshes) {
+        auto m = r->sharedMesh();
+        ASSERT_EQ(m->bakedLight.size(), m->positions.size()) << scene << " " << r->gameObject()->name();
+        for (std::size_t i = 0; i < m->positions.size(); ++i) {
+          const vec3 p = m->positions[i];
+          if (m->normals[i].y < 0.9f || p.y > at.y - 0.5f || p.y < at.y - 0.5f * l->range ||
+              glm::length(vec2(p.x - at.x, p.z - at.z)) > 1.5f)
+            continue;
+          under = true;
+          brightest = std::max({brightest, m->bakedLight[i].x, m->bakedLight[i].y, m->bakedLight[i].z});
+        }
+      }
+      if (!under) continue;  // a sign's short light on a wall
+      ++lamps;
+      EXPECT_GT(brightest, 0.05f) << scene << ": under " << l->gameObject()->name();
+    }
+    EXPECT_GT(lamps, 2) << scene;
   }
 }
 

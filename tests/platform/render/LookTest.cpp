@@ -99,6 +99,37 @@ TEST_F(LookTest, PointLightFadesWithDistanceAndStopsAtItsRange) {
   EXPECT_EQ(RedAt(cam, vec3(0, 0, 0), Frame(cam)), 0);
 }
 
+// A level mesh brings its static lamps' light in its vertices: the lamp, marked
+// baked, lights only the meshes without it (counted twice otherwise), and the
+// quality that turns the baked light off lights the mesh per pixel again.
+TEST_F(LookTest, BakedLampLightComesFromTheVerticesOnly) {
+  Camera* cam = MakeCamera(vec4(0, 0, 0, 1));
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  MeshData quad = Primitives::Quad();
+  quad.bakedLight.assign(quad.positions.size(), vec3(0.5f, 0, 0));
+  MakeLit("quad", vec3(-0.8f, 0, 3), vec4(1), vec3(1.4f))->SetMesh(std::make_shared<const MeshData>(quad));
+  MakeLit("quad", vec3(0.8f, 0, 3), vec4(1), vec3(1.4f));
+  Light* lamp = MakeLight(Light::Type::Point, vec3(0, 0, 2), vec3(0), 3, 4);
+  lamp->color = vec4(0, 1, 0, 1);
+  lamp->baked = true;
+  auto img = Frame(cam);
+  const auto at = [&](float x, int channel) {
+    const vec3 p = cam->WorldToScreenPoint(vec3(x, 0, 3));
+    return Channel(img->PixelAt(int(p.x), img->height - 1 - int(p.y)), channel);
+  };
+  EXPECT_GT(at(-0.8f, 0), 120);  // the baked red
+  EXPECT_EQ(at(-0.8f, 1), 0);    // not the lamp again
+  EXPECT_EQ(at(0.8f, 0), 0);
+  EXPECT_GT(at(0.8f, 1), 60);    // the lamp on the mesh without baked light
+
+  RenderQuality q;
+  q.bakedLights = false;
+  render->SetQuality(q);
+  img = Frame(cam);
+  EXPECT_EQ(at(-0.8f, 0), 0);
+  EXPECT_GT(at(-0.8f, 1), 60);
+}
+
 TEST_F(LookTest, SpotLightLightsOnlyInsideItsCone) {
   Camera* cam = FloorScene();
   render->settings().ambient = vec4(0, 0, 0, 1);
@@ -200,6 +231,38 @@ TEST_F(LookTest, MipmapsAverageAFarCheckerToGrey) {
   const int cell = Channel(PixelAfterFrame(cam, 32, 32), 0);
   EXPECT_FALSE(plain->hasMipmaps());
   EXPECT_TRUE(cell < 20 || cell > 235) << cell;
+}
+
+// Without mipmaps (the default preset) a far tiled surface fades to its image's
+// mean colour instead of picking single texels, and keeps no mipmap levels.
+TEST_F(LookTest, WithoutMipmapsAFarTiledCheckerFadesToItsMean) {
+  RenderQuality q;
+  q.mipmaps = false;
+  render->SetQuality(q);
+  Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
+  std::vector<uint8_t> px(256 * 256 * 4, 255);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      if (((x / 16) + (y / 16)) % 2) std::fill_n(&px[std::size_t(y * 256 + x) * 4], 3, uint8_t(0));
+  auto tex = Texture::FromPixels(256, 256, px);
+  MeshRenderer* quad = MakeShape("quad", vec3(0, 0, 40), vec4(1), vec3(8));
+  quad->material()->texture = tex;
+  quad->material()->smooth = true;
+  quad->material()->worldUv = 0.5f;
+  const int grey = Channel(PixelAfterFrame(cam, 32, 32), 0);
+  EXPECT_FALSE(tex->hasMipmaps());
+  EXPECT_GT(grey, 110);  // the mean, half white
+  EXPECT_LT(grey, 145);
+  // Near (texels no smaller than pixels) the squares show.
+  quad->transform()->SetPosition(vec3(0, 0, 0.6f));
+  int darkest = 255, brightest = 0;
+  auto img = Frame(cam);
+  for (int x = 16; x < 48; ++x) {
+    darkest = std::min(darkest, Channel(img->PixelAt(x, 32), 0));
+    brightest = std::max(brightest, Channel(img->PixelAt(x, 32), 0));
+  }
+  EXPECT_LT(darkest, 40);
+  EXPECT_GT(brightest, 215);
 }
 
 TEST_F(LookTest, ObjectsBehindTheCameraAreCulledNotDrawn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GltfText.h"
 #include "platform/render/Model.h"
 
@@ -26,10 +28,25 @@ TEST(ModelLoad, VertexColoursAreReadWhenPresent) {
   EXPECT_EQ(m->meshes[0].colors[1], vec4(0));
 }
 
+// _LIGHT (the level generator's baked lamp light) is read as it is, unmirrored;
+// models without it have none, so their draws light per pixel.
+TEST(ModelLoad, BakedLightIsReadWhenPresent) {
+  EXPECT_TRUE(Model::LoadText(TriangleGltf())->meshes[0].bakedLight.empty());
+  auto m = Model::LoadText(TriangleGltf([](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["_LIGHT"] = 0; }));
+  ASSERT_EQ(m->meshes[0].bakedLight.size(), 3u);
+  EXPECT_EQ(m->meshes[0].bakedLight[1], vec3(1, 0, 0));
+  EXPECT_EQ(m->meshes[0].bakedLight[2], vec3(0, 1, 0));
+}
+
 // Hostile models: each is refused with a reason, never read past a buffer or looped on.
 TEST(ModelLoad, HostileModelsAreRefused) {
   auto jointsAt = [](int accessor) {
     return [accessor](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["JOINTS_0"] = accessor; };
+  };
+  // The float accessor as three components a vertex, its first value chosen.
+  auto lightAt3 = [](json& d) {
+    d["accessors"][3]["type"] = "VEC3";
+    d["meshes"][0]["primitives"][0]["attributes"]["_LIGHT"] = 3;
   };
   struct Case {
     const char* name;
@@ -69,6 +86,11 @@ TEST(ModelLoad, HostileModelsAreRefused) {
        {2, 0, 2.0f}, "COLOR_0 values must lie in 0..1"},
       {"colour scalar", [](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"] = 1; }, {},
        "three or four components"},
+      {"light of four components", [](json& d) { d["meshes"][0]["primitives"][0]["attributes"]["_LIGHT"] = 3; }, {},
+       "_LIGHT must have three components"},
+      {"negative light", lightAt3, {2, 0, -1.0f}, "_LIGHT values must lie in 0..64"},
+      {"light not a number", lightAt3, {2, 0, std::numeric_limits<float>::quiet_NaN()}, "_LIGHT values"},
+      {"light past the cap", lightAt3, {2, 0, 1e30f}, "_LIGHT values"},
       // buffers come embedded: a model never reads a file beside it (or anywhere else)
       {"outside file", [](json& d) { d["buffers"][0]["uri"] = "../../../etc/passwd"; }, {}, "etc/passwd"},
   };
