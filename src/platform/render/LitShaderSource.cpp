@@ -8,6 +8,29 @@ namespace bh {
 
 namespace {
 
+// Point and spot lights, in the vertex stage (VERTEX_LIGHTS: a few vertices
+// instead of every pixel of a door filling the view) or per pixel.
+#define LOCAL_LIGHTS                                                                          \
+  "uniform vec4 uLightPos[LIGHT_COUNT];   // xyz position, w range\n"                          \
+  "uniform vec3 uLightCol[LIGHT_COUNT];   // colour times intensity\n"                         \
+  "uniform vec4 uLightSpot[LIGHT_COUNT];  // xyz direction, w cos of the half cone (-2: point)\n" \
+  "vec3 localLights(vec3 n, vec3 world) {\n"                                                   \
+  "  vec3 sum = vec3(0.0);\n"                                                                  \
+  "  for (int i = 0; i < LIGHT_COUNT; ++i) {\n"                                                \
+  "    vec3 l = uLightPos[i].xyz - world;\n"                                                   \
+  "    float d2 = dot(l, l);\n"                                                                \
+  "    l *= inversesqrt(max(d2, 1e-8));\n"                                                     \
+  "    // Inverse square, windowed to reach exactly zero at the range.\n"                      \
+  "    float q = d2 / (uLightPos[i].w * uLightPos[i].w);\n"                                    \
+  "    float w = clamp(1.0 - q * q, 0.0, 1.0);\n"                                              \
+  "    float att = w * w / (1.0 + d2);\n"                                                      \
+  "    float c = uLightSpot[i].w;\n"                                                           \
+  "    att *= c > -1.5 ? smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz)) : 1.0;\n" \
+  "    sum += uLightCol[i] * (att * max(dot(n, l), 0.0));\n"                                   \
+  "  }\n"                                                                                      \
+  "  return sum;\n"                                                                            \
+  "}\n"
+
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -40,6 +63,10 @@ out vec4 vTint;
 flat out float vAlpha;
 #ifdef BAKED_LIGHT
 out vec3 vBaked;
+#endif
+#if LIGHT_COUNT > 0 && defined(VERTEX_LIGHTS)
+out vec3 vLocal;
+)" LOCAL_LIGHTS R"(
 #endif
 #ifdef FOG
 // Linear in view depth, so it interpolates exactly; clamped per pixel, since a
@@ -80,6 +107,9 @@ void main() {
 #ifdef BAKED_LIGHT
   vBaked = aLight;
 #endif
+#if LIGHT_COUNT > 0 && defined(VERTEX_LIGHTS)
+  vLocal = localLights(normalize(vNormal), world.xyz);
+#endif
 #ifdef FOG
   vFog = (uFog.y - view.z) / max(uFog.y - uFog.x, 0.0001);
 #endif
@@ -110,6 +140,9 @@ in vec4 vTint;
 flat in float vAlpha;
 #ifdef BAKED_LIGHT
 in vec3 vBaked;
+#endif
+#if LIGHT_COUNT > 0 && defined(VERTEX_LIGHTS)
+in vec3 vLocal;
 #endif
 uniform sampler2D uTex;
 uniform float uWorldUv;
@@ -200,26 +233,8 @@ float sunShadow() {
 }
 #endif
 
-#if LIGHT_COUNT > 0
-uniform vec4 uLightPos[LIGHT_COUNT];   // xyz position, w range
-uniform vec3 uLightCol[LIGHT_COUNT];   // colour times intensity
-uniform vec4 uLightSpot[LIGHT_COUNT];  // xyz direction, w cos of the half cone (-2: point light)
-vec3 localLights(vec3 n) {
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < LIGHT_COUNT; ++i) {
-    vec3 l = uLightPos[i].xyz - vWorld;
-    float d2 = dot(l, l);
-    l *= inversesqrt(max(d2, 1e-8));
-    // Inverse square, windowed to reach exactly zero at the range.
-    float q = d2 / (uLightPos[i].w * uLightPos[i].w);
-    float w = clamp(1.0 - q * q, 0.0, 1.0);
-    float att = w * w / (1.0 + d2);
-    float c = uLightSpot[i].w;
-    att *= c > -1.5 ? smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz)) : 1.0;
-    sum += uLightCol[i] * (att * max(dot(n, l), 0.0));
-  }
-  return sum;
-}
+#if LIGHT_COUNT > 0 && !defined(VERTEX_LIGHTS)
+)" LOCAL_LIGHTS R"(
 #endif
 
 vec2 surfaceUv(vec3 n) {
@@ -268,8 +283,10 @@ void main() {
   // Baked occlusion darkens the ambient fully, direct light only in part:
   // corners read, but a lamp or the sun still lights them.
   vec3 direct = sun;
-#if LIGHT_COUNT > 0
-  direct += localLights(n);
+#if LIGHT_COUNT > 0 && defined(VERTEX_LIGHTS)
+  direct += vLocal;
+#elif LIGHT_COUNT > 0
+  direct += localLights(n, vWorld);
 #endif
 #ifdef BAKED_LIGHT
   direct += vBaked;
@@ -355,6 +372,7 @@ std::string LitShaderSource::Defines(const RenderQuality& q, const LitVariant& v
   if (v.fog && v.skyFog && q.sky) d += "#define SKY_FOG 1\n";
   if (v.glossy && !v.unlit) d += "#define GLOSSY 1\n";
   if (v.bakedLight && q.bakedLights && !v.unlit) d += "#define BAKED_LIGHT 1\n";
+  if (q.vertexLights) d += "#define VERTEX_LIGHTS 1\n";
   const bool maps = (v.normalMap && q.normalMaps) || (v.roughnessMap && q.linearLighting);
   if (q.distanceFade && maps && !(q.mipmaps && q.mapMipmaps) && !v.unlit) d += "#define MAP_FADE 1\n";
   // Tiled level surfaces only: a model's texture atlas would fade to one colour.

@@ -54,6 +54,7 @@ void RenderQuality::Apply(const nlohmann::json& j, const std::string& where) {
   ReadInt(j, "shadow_map_size", shadowMapSize, 128, 4096, where);
   ReadInt(j, "lights_per_object", lightsPerObject, 0, kMaxLights, where);
   ReadBool(j, "baked_lights", bakedLights, where);
+  ReadBool(j, "vertex_lights", vertexLights, where);
   ReadBool(j, "linear_lighting", linearLighting, where);
   ReadBool(j, "normal_maps", normalMaps, where);
   ReadBool(j, "sky", sky, where);

@@ -19,6 +19,7 @@ class RenderQuality {
   int shadowMapSize = 1024;    // texels a side
   int lightsPerObject = 4;     // point and spot lights lighting one object, 0 = none
   bool bakedLights = true;     // static lamps' light from the level meshes' vertices (else lit per pixel)
+  bool vertexLights = false;   // point and spot lights summed per vertex, not per pixel (no relief from them)
   bool linearLighting = true;  // light in linear space, tone map, sRGB output, sun specular
   bool normalMaps = true;
   bool sky = true;             // gradient sky that the fog blends into

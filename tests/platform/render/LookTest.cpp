@@ -130,6 +130,29 @@ TEST_F(LookTest, BakedLampLightComesFromTheVerticesOnly) {
   EXPECT_GT(at(-0.8f, 1), 60);
 }
 
+// Lights summed per vertex light a round shape the way per-pixel lights do
+// (its vertices are close together), and still stop at the range.
+TEST_F(LookTest, VertexLightsLightASphereLikePerPixelLights) {
+  Camera* cam = MakeCamera(vec4(0, 0, 0, 1));
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  MakeLit("sphere", vec3(0, 0, 3), vec4(1), vec3(1.2f));
+  MakeLit("sphere", vec3(2.2f, 0, 3), vec4(1), vec3(1.2f));
+  MakeLight(Light::Type::Point, vec3(0, 0, 1.5f), vec3(0), 3, 2.5f);
+  const auto lit = [&](bool perVertex) {
+    RenderQuality q;
+    q.vertexLights = perVertex;
+    render->SetQuality(q);
+    auto img = Frame(cam);
+    return std::pair{RedAt(cam, vec3(0, 0, 2.4f), img), RedAt(cam, vec3(2.2f, 0, 2.4f), img)};
+  };
+  const auto [pixelNear, pixelFar] = lit(false);
+  const auto [vertexNear, vertexFar] = lit(true);
+  EXPECT_GT(pixelNear, 60);
+  EXPECT_NEAR(vertexNear, pixelNear, 25);
+  EXPECT_EQ(pixelFar, 0);
+  EXPECT_EQ(vertexFar, 0);
+}
+
 TEST_F(LookTest, SpotLightLightsOnlyInsideItsCone) {
   Camera* cam = FloorScene();
   render->settings().ambient = vec4(0, 0, 0, 1);
