@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -206,9 +207,15 @@ void PhysicsSystem::KeptInSync(Collider& mover, uint64_t changeCountBefore) {
   syncedAt_ = Transform::changeCount();
 }
 
+// Whether a shape field was written since: the stored key is a copy, so equal
+// bits mean unchanged (a word compare, and a NaN field does not rebuild every sync).
+static bool SameShape(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+}
+
 void PhysicsSystem::Sync(Collider& c) {
   ColliderBody* b = c.body_.get();
-  if (!b || c.specDirty_ || b->desc.trigger != c.isTrigger || b->desc.shape != c.shapeKey()) {
+  if (!b || c.specDirty_ || b->desc.trigger != c.isTrigger || !SameShape(b->desc.shape, c.shapeKey())) {
     c.specDirty_ = false;
     if (!b || !(b->desc == SpecFor(c))) {
       ++worldChanges_;

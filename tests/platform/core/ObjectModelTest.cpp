@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,40 @@ TEST_F(ObjectModel, TransformHierarchyKeepsWorldPose) {
   p->transform()->Translate(vec3(0, 1, 0), true);
   EXPECT_GT(c->transform()->version(), v) << "a parent move changes the child's version";
   EXPECT_NEAR(RotateTowards(quat(1, 0, 0, 0), EulerDeg(0, 90, 0), 30).y, EulerDeg(0, 30, 0).y, 1e-4);
+}
+
+// Versions are remembered between changes; each change must still reach every
+// object below it, and only those, whichever order they were read in before.
+TEST_F(ObjectModel, TransformVersionsFollowEveryChangeAboveThem) {
+  GameObject* root = engine->CreateGameObject("root");
+  GameObject* mid = engine->CreateGameObject("mid");
+  GameObject* leaf = engine->CreateGameObject("leaf");
+  GameObject* other = engine->CreateGameObject("other");
+  mid->transform()->SetParent(root->transform());
+  leaf->transform()->SetParent(mid->transform());
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool root, mid, leaf, other;
+  };
+  const std::vector<Case> cases = {
+      {"root moves", [&] { root->transform()->Translate(vec3(1, 0, 0)); }, true, true, true, false},
+      {"mid turns", [&] { mid->transform()->Rotate(vec3(0, 30, 0)); }, false, true, true, false},
+      {"leaf scales", [&] { leaf->transform()->SetLocalScale(vec3(2)); }, false, false, true, false},
+      {"other moves", [&] { other->transform()->SetPosition(vec3(0, 3, 0)); }, false, false, false, true},
+      {"leaf moves to other", [&] { leaf->transform()->SetParent(other->transform()); }, false, false, true, false},
+      {"other moves again", [&] { other->transform()->Translate(vec3(0, 1, 0)); }, false, false, true, true},
+  };
+  GameObject* objs[] = {root, mid, leaf, other};
+  for (const Case& c : cases) {
+    // Read leaf first, so its parents' remembered versions are filled in on the way.
+    uint64_t before[4];
+    for (int i = 3; i >= 0; --i) before[i] = objs[i]->transform()->version();
+    c.apply();
+    const bool expect[] = {c.root, c.mid, c.leaf, c.other};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(objs[i]->transform()->version() != before[i], expect[i]) << c.change << ": " << objs[i]->name();
+  }
 }
 
 }  // namespace

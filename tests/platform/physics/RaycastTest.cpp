@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "PhysicsTestBase.h"
+#include "platform/physics/ColliderBody.h"
 #include "platform/physics/Physics.h"
 
 namespace bh::test {
@@ -76,6 +79,45 @@ TEST_F(RaycastTest, FollowsCollidersMovedByTheirParents) {
   cart->transform()->SetPosition(vec3(100, 0, -2));
   ASSERT_TRUE(Physics::Raycast(from, along, 20, hit));
   EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+}
+
+// Bullet numbers every broadphase entry it makes: a rebuilt body gets a new number.
+static int BodyId(const Collider& c) { return c.body()->object->getBroadphaseHandle()->getUid(); }
+
+// Shape fields are plain fields: a write lands at the next step, and only the
+// collider written to gets a new Bullet body.
+TEST_F(RaycastTest, ShapeFieldWritesLandAtTheNextStepAndRebuildOnlyThatCollider) {
+  struct Case {
+    const char* write;
+    std::function<void(BoxCollider&)> apply;
+    float distance;  // along the ray after the step, < 0 for no hit
+    bool rebuilt;
+  };
+  const std::vector<Case> cases = {
+      {"deeper box", [](BoxCollider& b) { b.size = vec3(1, 2, 3); }, 3.5f, true},
+      {"same size again", [](BoxCollider& b) { b.size = vec3(1, 2, 1); }, 4.5f, false},
+      {"made a trigger", [](BoxCollider& b) { b.isTrigger = true; }, -1, true},
+  };
+  for (const Case& c : cases) {
+    GameObject* post = Box("Post", vec3(100, 1, 5), vec3(1, 2, 1));
+    GameObject* still = Box("Still", vec3(104, 1, 5), vec3(1, 2, 1));
+    physics->FixedStep(1.0f / 50);
+    auto* box = post->GetComponent<BoxCollider>();
+    const auto* stillBox = still->GetComponent<BoxCollider>();
+    ASSERT_TRUE(box->body() && stillBox->body()) << c.write;
+    const int before = BodyId(*box), stillBefore = BodyId(*stillBox);
+    c.apply(*box);
+    physics->FixedStep(1.0f / 50);
+    EXPECT_EQ(BodyId(*box) != before, c.rebuilt) << c.write;
+    EXPECT_EQ(BodyId(*stillBox), stillBefore) << c.write << ": untouched collider rebuilt";
+    RaycastHit hit;
+    const bool hits = Physics::Raycast(vec3(100, 1, 0), vec3(0, 0, 1), 20, hit);
+    EXPECT_EQ(hits, c.distance >= 0) << c.write;
+    if (hits && c.distance >= 0) EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.write;
+    Remove(post);
+    Remove(still);
+    engine->Step(1.0f / 60);
+  }
 }
 
 TEST_F(RaycastTest, ZeroDirectionFindsNothing) { EXPECT_FALSE(Physics::Raycast(vec3(0, 1, -12), vec3(0), 100)); }
