@@ -11,6 +11,14 @@ function(bh_include_root name out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# bh_unity(TARGET BATCH): the target's sources in unity batches of at most BATCH
+# (see BH_UNITY). Files that clash when batched are named apart, not kept out.
+function(bh_unity target batch)
+  if(BH_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
+
 # bh_part(NAME DEPS bh_x... LIBS external...)
 # One object library per engine service; it sees src/platform only. Object
 # libraries keep every self-registering component in the final link.
@@ -23,6 +31,7 @@ function(bh_part name)
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_LIBS})
   target_compile_options(${name} PRIVATE ${BH_FUZZ_COVERAGE})
+  bh_unity(${name} ${BH_UNITY_BATCH})
   # clang 14 cannot emit the fuzzer's coverage for coroutine bodies under ASan
   # ("Cannot represent a difference across sections"): those files go without.
   if(BH_FUZZ_COVERAGE)
@@ -47,6 +56,7 @@ function(bh_game_part folder)
   bh_include_root(${folder} root platform ${A_BELOW} ${folder})
   target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  bh_unity(${name} ${BH_UNITY_BATCH})
   set_property(GLOBAL APPEND PROPERTY BH_ALL_PARTS ${name})
   set_property(GLOBAL PROPERTY BH_DEPS_${name} ${A_DEPS})
 endfunction()
@@ -112,7 +122,7 @@ endfunction()
 # allocations then show from an unknown module that no suppression can name.
 function(bh_test name)
   cmake_parse_arguments(A "GL" "" "SOURCES;PARTS" ${ARGN})
-  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
+  add_executable(${name} ${A_SOURCES} $<TARGET_OBJECTS:bh_test_main>)
   bh_link(${name} ${A_PARTS})
   target_link_libraries(${name} PRIVATE GTest::gtest)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -121,6 +131,7 @@ function(bh_test name)
   # enough for its failures and backtraces, and full -g made it half the build.
   # (-O0 would leave the shared precompiled header unusable.)
   target_compile_options(${name} PRIVATE -O1 -g1)
+  bh_unity(${name} ${BH_UNITY_TEST_BATCH})
   # The environment for headless runs is set by tests/TestMain.cpp.
   if(A_GL AND BH_GL_DRIVER)
     gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LD_PRELOAD=${BH_GL_DRIVER}")
