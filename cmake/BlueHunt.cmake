@@ -116,6 +116,8 @@ function(bh_link_all target)
   bh_link(${target} ${all})
 endfunction()
 
+set(BH_TEST_OPT -Og -g1)
+
 # bh_test(NAME SOURCES... PARTS bh_x... [GL]): one GoogleTest binary, headless.
 # GL marks binaries that open GL windows: in the sanitizer build they keep Mesa's
 # driver loaded, because SDL unloads it before the leak check and its own
@@ -129,8 +131,9 @@ function(bh_test name)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Test code is mostly GoogleTest macros: line tables are debug information
   # enough for its failures and backtraces, and full -g made it half the build.
-  # (-O0 would leave the shared precompiled header unusable.)
-  target_compile_options(${name} PRIVATE -O1 -g1)
+  # -Og costs a third less than -O1 to compile; like -O1 (and unlike -O0) it
+  # keeps the optimised build's macros, so the precompiled headers stay valid.
+  target_compile_options(${name} PRIVATE ${BH_TEST_OPT})
   bh_unity(${name} ${BH_UNITY_TEST_BATCH})
   # The environment for headless runs is set by tests/TestMain.cpp.
   if(A_GL AND BH_GL_DRIVER)
