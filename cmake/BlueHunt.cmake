@@ -12,7 +12,8 @@ function(bh_include_root name out)
 endfunction()
 
 # bh_unity(TARGET BATCH): the target's sources in unity batches of at most BATCH
-# (see BH_UNITY). Files that clash when batched are named apart, not kept out.
+# (see BH_UNITY). Private names that clash in a batch are named apart or shared;
+# only data tables that use the same names on purpose compile on their own.
 function(bh_unity target batch)
   if(BH_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${batch})
@@ -131,7 +132,7 @@ function(bh_test name)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Test code is mostly GoogleTest macros: line tables are debug information
   # enough for its failures and backtraces, and full -g made it half the build.
-  # -Og costs a third less than -O1 to compile; like -O1 (and unlike -O0) it
+  # -Og costs about a quarter less than -O1 to compile; like -O1 (unlike -O0) it
   # keeps the optimised build's macros, so the precompiled headers stay valid.
   target_compile_options(${name} PRIVATE ${BH_TEST_OPT})
   bh_unity(${name} ${BH_UNITY_TEST_BATCH})
