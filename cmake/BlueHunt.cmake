@@ -11,6 +11,15 @@ function(bh_include_root name out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# bh_unity(TARGET BATCH): the target's sources in unity batches of at most BATCH
+# (see BH_UNITY). Private names that clash in a batch are named apart or shared;
+# only data tables that use the same names on purpose compile on their own.
+function(bh_unity target batch)
+  if(BH_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
+
 # bh_part(NAME DEPS bh_x... LIBS external...)
 # One object library per engine service; it sees src/platform only. Object
 # libraries keep every self-registering component in the final link.
@@ -23,6 +32,7 @@ function(bh_part name)
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_LIBS})
   target_compile_options(${name} PRIVATE ${BH_FUZZ_COVERAGE})
+  bh_unity(${name} ${BH_UNITY_BATCH})
   # clang 14 cannot emit the fuzzer's coverage for coroutine bodies under ASan
   # ("Cannot represent a difference across sections"): those files go without.
   if(BH_FUZZ_COVERAGE)
@@ -47,6 +57,7 @@ function(bh_game_part folder)
   bh_include_root(${folder} root platform ${A_BELOW} ${folder})
   target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  bh_unity(${name} ${BH_UNITY_BATCH})
   set_property(GLOBAL APPEND PROPERTY BH_ALL_PARTS ${name})
   set_property(GLOBAL PROPERTY BH_DEPS_${name} ${A_DEPS})
 endfunction()
@@ -106,21 +117,25 @@ function(bh_link_all target)
   bh_link(${target} ${all})
 endfunction()
 
+set(BH_TEST_OPT -Og -g1)
+
 # bh_test(NAME SOURCES... PARTS bh_x... [GL]): one GoogleTest binary, headless.
 # GL marks binaries that open GL windows: in the sanitizer build they keep Mesa's
 # driver loaded, because SDL unloads it before the leak check and its own
 # allocations then show from an unknown module that no suppression can name.
 function(bh_test name)
   cmake_parse_arguments(A "GL" "" "SOURCES;PARTS" ${ARGN})
-  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
+  add_executable(${name} ${A_SOURCES} $<TARGET_OBJECTS:bh_test_main>)
   bh_link(${name} ${A_PARTS})
   target_link_libraries(${name} PRIVATE GTest::gtest)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Test code is mostly GoogleTest macros: line tables are debug information
   # enough for its failures and backtraces, and full -g made it half the build.
-  # (-O0 would leave the shared precompiled header unusable.)
-  target_compile_options(${name} PRIVATE -O1 -g1)
+  # -Og costs about a quarter less than -O1 to compile; like -O1 (unlike -O0) it
+  # keeps the optimised build's macros, so the precompiled headers stay valid.
+  target_compile_options(${name} PRIVATE ${BH_TEST_OPT})
+  bh_unity(${name} ${BH_UNITY_TEST_BATCH})
   # The environment for headless runs is set by tests/TestMain.cpp.
   if(A_GL AND BH_GL_DRIVER)
     gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LD_PRELOAD=${BH_GL_DRIVER}")

@@ -1,5 +1,6 @@
 # One precompiled header (cmake/Precompiled.h), made for bh_core and reused by
-# every other target, so the standard headers and glm are parsed once a build.
+# every other target, so the standard headers and glm are parsed once a build;
+# the test binaries reuse cmake/TestPrecompiled.h (the same and GoogleTest).
 # -DBH_PCH=OFF checks that every file includes what it uses.
 option(BH_PCH "Share one precompiled header across all targets" ON)
 
@@ -21,10 +22,23 @@ function(bh_shared_pch)
     return()
   endif()
   target_precompile_headers(bh_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
+  # The test binaries share a second one with GoogleTest and the engine fixture
+  # on top, made for their common main (their flags differ from the game's).
+  get_property(tests GLOBAL PROPERTY BH_TEST_TARGETS)
+  set(test_pch "")
+  if(TARGET bh_test_main)
+    target_precompile_headers(bh_test_main PRIVATE ${CMAKE_SOURCE_DIR}/cmake/TestPrecompiled.h)
+    set(test_pch bh_test_main)
+  endif()
   bh_targets_under(${CMAKE_SOURCE_DIR} all)
   foreach(t ${all})
     get_target_property(type ${t} TYPE)
-    if(NOT t STREQUAL bh_core AND type MATCHES "^(EXECUTABLE|OBJECT_LIBRARY|STATIC_LIBRARY|SHARED_LIBRARY)$")
+    if(t STREQUAL bh_core OR t STREQUAL test_pch OR NOT type MATCHES "^(EXECUTABLE|OBJECT_LIBRARY|STATIC_LIBRARY|SHARED_LIBRARY)$")
+      continue()
+    endif()
+    if(test_pch AND t IN_LIST tests)
+      target_precompile_headers(${t} REUSE_FROM ${test_pch})
+    else()
       target_precompile_headers(${t} REUSE_FROM bh_core)
     endif()
   endforeach()

@@ -12,6 +12,9 @@
 
 namespace bh::test {
 
+// The fixed step of headless runs, the game binary's as well.
+inline constexpr float kDt = 1.0f / 60;
+
 inline std::filesystem::path ResourcesDir() {
   if (const char* r = std::getenv("BH_RESOURCES")) return r;
   return std::filesystem::path(BH_SOURCE_DIR) / "resources";
@@ -69,10 +72,10 @@ class EngineTest : public ::testing::Test {
   }
   void TearDown() override { engine.reset(); }
   // Runs n frames of dt seconds.
-  void Frames(int n, float dt = 1.0f / 60) {
+  void Frames(int n, float dt = kDt) {
     for (int i = 0; i < n; ++i) engine->Step(dt);
   }
-  void Seconds(double s, float dt = 1.0f / 60) {
+  void Seconds(double s, float dt = kDt) {
     int n = static_cast<int>(s / dt + 0.5);
     Frames(n, dt);
   }

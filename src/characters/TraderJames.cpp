@@ -6,10 +6,10 @@
 BH_COMPONENT(TraderJames) { r.Inherit<Dialogs>(); }
 
 namespace {
-const Dialogs::Line kScript[] = {{0, 3, true, 1}, {3, 3, false, 1}, {6, 5, true, 2}, {11, 5, false, 3}};
+const Dialogs::Line kJamesScript[] = {{0, 3, true, 1}, {3, 3, false, 1}, {6, 5, true, 2}, {11, 5, false, 3}};
 }  // namespace
 
 void TraderJames::OnTriggerEnter(bh::Collider& other) {
   if (StaticS::_TaskCurrentID != 0 || !_BeginOnPlayer(other)) return;
-  _RunScript(kScript, kEnd);
+  _RunScript(kJamesScript, kEnd);
 }

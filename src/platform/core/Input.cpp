@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/AsciiCase.h"
+
 namespace bh {
 namespace {
 
@@ -14,20 +16,15 @@ const char* const kNames[] = {
     "F7", "F8", "F9", "F10", "F11", "F12"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(Key::Count));
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 Key KeyFromName(const std::string& name) {
-  std::string n = Lower(name);
+  std::string n = ToLower(name);
   if (n == "enter") return Key::Return;
   if (n == "esc") return Key::Escape;
   if (n == "shift") return Key::LeftShift;
   for (int i = 1; i < static_cast<int>(Key::Count); ++i)
-    if (Lower(kNames[i]) == n) return static_cast<Key>(i);
+    if (ToLower(kNames[i]) == n) return static_cast<Key>(i);
   return Key::None;
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ReadIf.h"
+
 namespace bh {
 
 namespace {
@@ -19,9 +21,6 @@ const bool kMaterialLoader = [] {
   });
   return true;
 }();
-template <class T> void ReadIf(const nlohmann::json& j, const char* key, T& out, LoadContext& ctx) {
-  if (j.contains(key)) FieldCodec<T>::Read(j[key], out, ctx);
-}
 
 void ReadLook(const nlohmann::json& j, Material& m, LoadContext& ctx) {
   ReadIf(j, "normalMap", m.normalMap, ctx);

@@ -7,14 +7,11 @@
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Log.h"
+#include "platform/core/ReadIf.h"
 
 namespace bh {
 
 namespace {
-
-template <class T> void ReadIf(const nlohmann::json& j, const char* key, T& out, LoadContext& ctx) {
-  if (j.contains(key)) FieldCodec<T>::Read(j[key], out, ctx);
-}
 
 // One block at a time, so a bad sky does not lose the fog.
 template <class Fn> void Section(const char* name, Fn&& fn) {

@@ -6,24 +6,20 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/LaunchPrefetch.h"
 #include "platform/core/Log.h"
 
 namespace bh {
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Names content uses for "the default UI font".
 bool IsSansAlias(const std::string& name) {
-  std::string n = Lower(name);
+  std::string n = ToLower(name);
   for (const char* ext : {".ttf", ".otf", ".ttc"})
     if (n.size() > 4 && n.ends_with(ext)) n.resize(n.size() - 4);
   return n.empty() || n == "arial" || n == "sans" || n == "sans-serif" || n == "legacyruntime" ||
-         n == Lower(FontLibrary::kSansFamily);
+         n == ToLower(FontLibrary::kSansFamily);
 }
 
 // fontconfig reads its configuration and font caches for tens of milliseconds:

@@ -3,13 +3,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/core/AsciiCase.h"
+
 namespace bh {
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string Unquote(std::string v) {
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -37,7 +34,7 @@ std::optional<vec4> NamedColor(const std::string& name) {
 
 std::optional<vec4> ParseColor(const std::string& v) {
   if (!v.empty() && v[0] == '#') return HexColor(v.substr(1));
-  return NamedColor(Lower(v));
+  return NamedColor(ToLower(v));
 }
 
 // Builds paragraphs while tags change the current look.
@@ -60,7 +57,7 @@ class Parser {
   }
   // True when the tag was understood (and so is not shown).
   bool Tag(const std::string& raw) {
-    std::string t = Lower(raw);
+    std::string t = ToLower(raw);
     if (t == "br" || t == "br/" || t == "br /") { Break(); return true; }
     if (t == "b" || t == "/b" || t == "i" || t == "/i") return true;
     if (t == "/color") { Pop(colors_); return true; }

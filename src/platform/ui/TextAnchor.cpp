@@ -3,13 +3,10 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AsciiCase.h"
+
 namespace bh {
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 template <class E, std::size_t N>
 E ReadNamed(const nlohmann::json& j, const char* const (&names)[N]) {
@@ -19,9 +16,9 @@ E ReadNamed(const nlohmann::json& j, const char* const (&names)[N]) {
     return static_cast<E>(v);
   }
   if (!j.is_string()) throw FieldError("expected a name");
-  std::string s = Lower(j.get<std::string>());
+  std::string s = ToLower(j.get<std::string>());
   for (std::size_t i = 0; i < N; ++i)
-    if (s == Lower(names[i])) return static_cast<E>(i);
+    if (s == ToLower(names[i])) return static_cast<E>(i);
   throw FieldError("unknown value \"" + j.get<std::string>() + "\"");
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Engine.h"
 
 namespace bh {
@@ -30,13 +31,8 @@ const std::map<std::string, std::string>& Names() {
   return names;
 }
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
-
 std::string ChineseFor(const std::string& country) {
-  std::string c = Lower(country);
+  std::string c = ToLower(country);
   if (c == "cn" || c == "sg") return "ChineseSimplified";
   if (c == "tw" || c == "hk" || c == "mo") return "ChineseTraditional";
   return "Chinese";
@@ -45,7 +41,7 @@ std::string ChineseFor(const std::string& country) {
 }  // namespace
 
 std::string SystemLanguage::FromLocale(const std::string& language, const std::string& country) {
-  std::string lang = Lower(language);
+  std::string lang = ToLower(language);
   if (lang == "zh") return ChineseFor(country);
   auto it = Names().find(lang);
   return it == Names().end() ? "Unknown" : it->second;

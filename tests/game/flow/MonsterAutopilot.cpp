@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "EngineFixture.h"
 #include "characters/BotAwayFromEnemy.h"
 #include "flow/AttackBots.h"
 #include "flow/LoadZarvoImMonster.h"
@@ -13,7 +14,6 @@
 namespace bh::test {
 namespace {
 
-constexpr float kDt = 1.0f / 60;
 constexpr int kWatchThrow = 40;       // frames: the cube lives 0.6 s
 constexpr int kStuckFrames = 60;      // a second of walking that got nowhere
 constexpr int kSideStepFrames = 24;

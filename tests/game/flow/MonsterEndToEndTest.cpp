@@ -26,7 +26,6 @@
 namespace bh::test {
 namespace {
 
-constexpr float kDt = 1.0f / 60;  // the binary's headless step
 constexpr int kSeed = 1;
 
 std::string ReadText(const std::string& path) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using bh::test::kDt;
 
 // Any component can own a scene change.
 class Changer : public bh::Component {};

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using bh::test::kDt;
 
 class Message3DTest : public bh::test::EngineTest {
  protected:

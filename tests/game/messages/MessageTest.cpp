@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using bh::test::kDt;
 
 class MessageTest : public bh::test::EngineTest {
  protected:
