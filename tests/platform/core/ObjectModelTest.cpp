@@ -30,18 +30,7 @@ struct Counter : Component {
   void Update() override { ++updates; }
 };
 
-class ObjectModel : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Recorder::log = &log;
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Recorder::log = nullptr;
-  }
-  std::vector<std::string> log;
-};
+using ObjectModel = RecorderTest;
 
 TEST_F(ObjectModel, AwakeAndOnEnableAtOnceStartBeforeFirstUpdate) {
   GameObject* g = engine->CreateGameObject("a");
