@@ -47,6 +47,7 @@ void NavSystem::OnSceneUnloading() {
 void NavSystem::OnSceneLoaded(const nlohmann::json& sceneSettings) { Build(NavBuildSettings::FromScene(sceneSettings)); }
 
 void NavSystem::Drop() {
+  islands_.Clear();
   crowd_.reset();
   query_.reset();
   navMesh_.reset();
@@ -115,6 +116,7 @@ bool NavSystem::Install(NavMeshData data) {
     return false;
   }
   crowd_->getEditableFilter(0)->setIncludeFlags(0xffff);
+  islands_.Build(*navMesh_, *filter_, kMaxPathPolys, kQueryNodes);
   // Agents avoid each other by sampling velocities in rings refined 3 levels
   // deep (Detour's "good" quality); the crowd's default refines 5, and with a
   // few dozen agents that sampling was most of the crowd's update.
@@ -170,6 +172,11 @@ bool NavSystem::CalculatePath(const vec3& from, const vec3& to, NavMeshPath& pat
   const dtPolyRef startRef = FindNearest(from, start, settings_.queryExtents);
   const dtPolyRef endRef = FindNearest(to, end, settings_.queryExtents);
   if (!startRef || !endRef) return false;
+  if (!withCorners && islands_.exact()) {
+    path.status = islands_.Connected(startRef, endRef) ? NavMeshPathStatus::PathComplete
+                                                       : NavMeshPathStatus::PathPartial;
+    return true;
+  }
   dtPolyRef polys[kMaxPathPolys];
   int n = 0;
   const dtStatus st = query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(), polys, &n, kMaxPathPolys);

@@ -7,6 +7,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/MeshData.h"
 #include "platform/nav/NavBuildSettings.h"
+#include "platform/nav/NavIslands.h"
 #include "platform/nav/NavMeshPath.h"
 
 class dtNavMesh;
@@ -53,6 +54,7 @@ class NavSystem : public EngineSystem {
   dtCrowd* crowd() const { return crowd_.get(); }
   dtNavMeshQuery* query() const { return query_.get(); }
   const dtQueryFilter& filter() const;
+  const NavIslands& islands() const { return islands_; }
 
  private:
   bool Install(NavMeshData data);
@@ -71,6 +73,7 @@ class NavSystem : public EngineSystem {
   std::unique_ptr<dtNavMeshQuery, Free> query_;
   std::unique_ptr<dtCrowd, Free> crowd_;
   std::unique_ptr<dtQueryFilter> filter_;
+  NavIslands islands_;  // answers status-only path queries
   std::vector<NavMeshAgent*> agents_;
   bool fromCache_ = false;
 };
