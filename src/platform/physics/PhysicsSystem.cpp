@@ -132,6 +132,7 @@ PhysicsSystem::~PhysicsSystem() {
   for (Collider* c : colliders_) {
     c->body_.reset();
     c->system_ = nullptr;
+    c->transform()->Unwatch(c);
   }
 }
 
@@ -149,6 +150,9 @@ void PhysicsSystem::SetGravity(const vec3& g) {
 void PhysicsSystem::Register(Collider* c) {
   if (c->system_ == this) return;
   c->system_ = this;
+  c->registration_ = ++registrations_;
+  c->moved_ = false;
+  c->transform()->Watch(c);
   colliders_.push_back(c);
   MarkObjectDirty(c->gameObject());
   ++worldChanges_;
@@ -159,6 +163,9 @@ void PhysicsSystem::Unregister(Collider* c) {
   triggers_->Forget(c);  // while its body still exists
   c->body_.reset();
   c->system_ = nullptr;
+  c->transform()->Unwatch(c);
+  if (c->moved_) moved_.erase(std::find(moved_.begin(), moved_.end(), c));
+  c->moved_ = false;
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
   MarkObjectDirty(c->gameObject());
   ++worldChanges_;
@@ -186,25 +193,29 @@ void PhysicsSystem::MarkObjectDirty(GameObject* obj) {
 void PhysicsSystem::SyncTransforms() {
   for (Rigidbody* rb : bodies_)
     if (rb->TakeSettingsChanged()) MarkObjectDirty(rb->gameObject());
-  if (structureDirty_ || syncedAt_ != Transform::changeCount()) SyncAll();
+  if (structureDirty_) SyncAll();
+  else if (!moved_.empty()) SyncMoved();
+}
+
+void PhysicsSystem::MarkMoved(Collider& c) {
+  if (c.moved_) return;
+  c.moved_ = true;
+  moved_.push_back(&c);
 }
 
 // Every collider, also for changes no transform shows (shape fields, isTrigger).
 void PhysicsSystem::SyncAll() {
   structureDirty_ = false;
   for (Collider* c : colliders_) Sync(*c);
-  syncedAt_ = Transform::changeCount();
+  moved_.clear();
 }
 
-static bool ChildHasCollider(const Transform* t) {
-  for (const Transform* c : t->children())
-    if (c->gameObject()->GetComponent<Collider>() || ChildHasCollider(c)) return true;
-  return false;
-}
-
-void PhysicsSystem::KeptInSync(Collider& mover, uint64_t changeCountBefore) {
-  if (structureDirty_ || syncedAt_ != changeCountBefore || ChildHasCollider(mover.transform())) return;
-  syncedAt_ = Transform::changeCount();
+// In the order of a full sync, so Bullet's tree and pairs change in the same order.
+void PhysicsSystem::SyncMoved() {
+  std::sort(moved_.begin(), moved_.end(),
+            [](const Collider* a, const Collider* b) { return a->registration_ < b->registration_; });
+  for (Collider* c : moved_) Sync(*c);
+  moved_.clear();
 }
 
 // Whether a shape field was written since: the stored key is a copy, so equal
@@ -214,6 +225,8 @@ static bool SameShape(const Collider::ShapeKey& a, const Collider::ShapeKey& b) 
 }
 
 void PhysicsSystem::Sync(Collider& c) {
+  const bool moved = c.moved_;
+  c.moved_ = false;
   ColliderBody* b = c.body_.get();
   if (!b || c.specDirty_ || b->desc.trigger != c.isTrigger || !SameShape(b->desc.shape, c.shapeKey())) {
     c.specDirty_ = false;
@@ -222,7 +235,8 @@ void PhysicsSystem::Sync(Collider& c) {
       return Rebuild(c);
     }
   }
-  if (b->version == c.transform()->version()) return;
+  // A transform that did not move keeps the version its body was posed at.
+  if (!moved || b->version == c.transform()->version()) return;
   ++worldChanges_;
   if (c.transform()->lossyScale() != b->scale) return Rebuild(c);
   b->PullPose();
