@@ -221,7 +221,12 @@ void PhysicsSystem::SyncMoved() {
 // Whether a shape field was written since: the stored key is a copy, so equal
 // bits mean unchanged (a word compare, and a NaN field does not rebuild every sync).
 static bool SameShape(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
-  return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+  // As three words, inline: this runs for every collider at every step.
+  static_assert(sizeof(Collider::ShapeKey) == 3 * sizeof(uint64_t));
+  uint64_t x[3], y[3];
+  std::memcpy(x, a.data(), sizeof(x));
+  std::memcpy(y, b.data(), sizeof(y));
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
 }
 
 void PhysicsSystem::Sync(Collider& c) {

@@ -178,8 +178,11 @@ void TriggerTracker::Diff(Collider& trigger, const std::vector<Collider*>& found
   if (std::equal(inside.begin(), inside.end(), found.begin(), found.end(),
                  [](const Ref<Collider>& r, Collider* c) { return r.Get() == c; }))
     return;
-  std::vector<Collider*> now = found;
-  std::vector<Ref<Collider>> next;
+  // Scratch lists kept from call to call: `next` takes the old list's storage.
+  std::vector<Collider*>& now = now_;
+  now.assign(found.begin(), found.end());
+  std::vector<Ref<Collider>>& next = next_;
+  next.clear();
   for (const Ref<Collider>& r : inside) {
     auto it = std::find(now.begin(), now.end(), r.Get());
     if (it != now.end()) {
@@ -193,7 +196,8 @@ void TriggerTracker::Diff(Collider& trigger, const std::vector<Collider*>& found
     next.emplace_back(c);
     events.push_back({&trigger, c, true});
   }
-  inside = std::move(next);
+  inside.swap(next);
+  next.clear();
 }
 
 void TriggerTracker::Forget(Collider* c) {

@@ -39,6 +39,8 @@ class TriggerTracker {
   TriggerContactCache contacts_;
   std::vector<Collider*> triggers_;  // this pass's, reused
   std::vector<Collider*> found_;     // reused from trigger to trigger
+  std::vector<Collider*> now_;       // Diff's scratch lists
+  std::vector<Ref<Collider>> next_;
   std::vector<Event> events_;
 };
 
