@@ -1,6 +1,7 @@
 #include "platform/nav/NavSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -48,6 +49,7 @@ void NavSystem::OnSceneLoaded(const nlohmann::json& sceneSettings) { Build(NavBu
 
 void NavSystem::Drop() {
   islands_.Clear();
+  for (Nearest& n : nearest_) n = Nearest{};
   crowd_.reset();
   query_.reset();
   navMesh_.reset();
@@ -147,11 +149,22 @@ void NavSystem::Unregister(NavMeshAgent* agent) {
   agents_.erase(it);
 }
 
+static bool SameBits(const vec3& a, const vec3& b) { return std::memcmp(&a, &b, sizeof(vec3)) == 0; }
+
 unsigned int NavSystem::FindNearest(const vec3& point, vec3& nearest, const vec3& extents) const {
   if (!query_) return 0;
+  for (const Nearest& n : nearest_)
+    if (n.ref && SameBits(n.point, point) && SameBits(n.extents, extents)) {
+      nearest = n.nearest;
+      return n.ref;
+    }
   dtPolyRef ref = 0;
   // Far from the mesh this succeeds with ref 0: the ref is what tells.
   query_->findNearestPoly(&point.x, &extents.x, filter_.get(), &ref, &nearest.x);
+  if (ref) {
+    nearest_[nearestNext_] = Nearest{point, extents, nearest, ref};
+    nearestNext_ = (nearestNext_ + 1) % 2;
+  }
   return ref;
 }
 

@@ -111,6 +111,9 @@ TEST_F(NavMeshTest, BakeIsCachedAndRebuiltWhenTheSceneChanges) {
   EXPECT_FALSE(nav->lastBuildFromCache());
   ASSERT_TRUE(engine->LoadSceneNow("PhysicsDemo"));
   EXPECT_TRUE(nav->lastBuildFromCache());
+  NavMeshHit hit;
+  // Open floor before; the same question after the rebuild must ask the new mesh.
+  ASSERT_TRUE(NavMesh::SamplePosition(vec3(5, 0, 5), 0.5f, hit));
   // A new navigation-static box changes the input: baked afresh.
   GameObject* g = engine->CreateGameObject("Block");
   g->transform()->SetPosition(vec3(5, 0.5f, 5));
@@ -119,7 +122,6 @@ TEST_F(NavMeshTest, BakeIsCachedAndRebuiltWhenTheSceneChanges) {
   b->size = vec3(2, 1, 2);
   ASSERT_TRUE(nav->Build(nav->settings()));
   EXPECT_FALSE(nav->lastBuildFromCache());
-  NavMeshHit hit;
   EXPECT_FALSE(NavMesh::SamplePosition(vec3(5, 0, 5), 0.5f, hit));  // under the block
 }
 
