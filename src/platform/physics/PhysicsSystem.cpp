@@ -190,6 +190,17 @@ void PhysicsSystem::MarkObjectDirty(GameObject* obj) {
     if (c->gameObject() == obj) c->specDirty_ = true;
 }
 
+// Whether a shape field was written since: the stored key is a copy, so equal
+// bits mean unchanged (a word compare, and a NaN field does not rebuild every sync).
+static bool SameShape(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
+  // As three words, inline: this runs for every collider at every step.
+  static_assert(sizeof(Collider::ShapeKey) == 3 * sizeof(uint64_t));
+  uint64_t x[3], y[3];
+  std::memcpy(x, a.data(), sizeof(x));
+  std::memcpy(y, b.data(), sizeof(y));
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+}
+
 void PhysicsSystem::SyncTransforms() {
   for (Rigidbody* rb : bodies_)
     if (rb->TakeSettingsChanged()) MarkObjectDirty(rb->gameObject());
@@ -206,8 +217,15 @@ void PhysicsSystem::MarkMoved(Collider& c) {
 // Every collider, also for changes no transform shows (shape fields, isTrigger).
 void PhysicsSystem::SyncAll() {
   structureDirty_ = false;
-  for (Collider* c : colliders_) Sync(*c);
+  for (Collider* c : colliders_)
+    if (!Unchanged(*c)) Sync(*c);
   moved_.clear();
+}
+
+// What Sync would leave alone, tested inline: most colliders at most steps.
+bool PhysicsSystem::Unchanged(const Collider& c) {
+  const ColliderBody* b = c.body_.get();
+  return b && !c.moved_ && !c.specDirty_ && b->desc.trigger == c.isTrigger && SameShape(b->desc.shape, c.shapeKey());
 }
 
 // In the order of a full sync, so Bullet's tree and pairs change in the same order.
@@ -216,17 +234,6 @@ void PhysicsSystem::SyncMoved() {
             [](const Collider* a, const Collider* b) { return a->registration_ < b->registration_; });
   for (Collider* c : moved_) Sync(*c);
   moved_.clear();
-}
-
-// Whether a shape field was written since: the stored key is a copy, so equal
-// bits mean unchanged (a word compare, and a NaN field does not rebuild every sync).
-static bool SameShape(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
-  // As three words, inline: this runs for every collider at every step.
-  static_assert(sizeof(Collider::ShapeKey) == 3 * sizeof(uint64_t));
-  uint64_t x[3], y[3];
-  std::memcpy(x, a.data(), sizeof(x));
-  std::memcpy(y, b.data(), sizeof(y));
-  return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
 }
 
 void PhysicsSystem::Sync(Collider& c) {

@@ -63,6 +63,7 @@ class PhysicsSystem : public EngineSystem {
   void MarkObjectDirty(GameObject* obj);
   void SyncAll();
   void SyncMoved();
+  static bool Unchanged(const Collider& c);
   void Sync(Collider& c);
   void Rebuild(Collider& c);
   void PushDynamicPoses();
