@@ -12,42 +12,24 @@
 #include <benchmark/benchmark.h>
 
 #include "EngineFixture.h"
-#include "characters/BlueMonster.h"
-#include "characters/ClassPoints0.h"
-#include "player/FPSController.h"
-#include "state/StaticS.h"
+#include "HuntRun.h"
 
 namespace {
 
-// Keeps the player ahead of the monster: back to the hall corner farther from it.
-void KeepAhead(BlueMonster& m, FPSController& p) {
-  bh::vec3 mp = m.transform()->position();
-  if (glm::distance(mp, p.transform()->position()) > 8) return;
-  bh::vec3 a(-11, 0, 21), b(11, 0, 39);
-  p._SetPosition(glm::distance(mp, a) > glm::distance(mp, b) ? a : b);
+void RunFrames(benchmark::State& state, HuntRun& run) {
+  if (!run.error().empty()) {
+    state.SkipWithError(run.error().c_str());
+    return;
+  }
+  for (auto _ : state) run.Frame();
+  const double n = double(std::max(run.monsterFrames(), 1LL));
+  state.counters["chasing"] = double(run.chasing()) / n;
+  state.counters["walking"] = double(run.walking()) / n;
 }
 
 void BM_GameChaseFrame(benchmark::State& state) {
-  auto engine = bh::test::MakeEngine("bench_hunt");
-  StaticS::_GameMode = 1;
-  engine->LoadSceneNow("Game");
-  for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60);
-  BlueMonster* m = engine->FindObjectOfType<BlueMonster>();
-  FPSController* p = StaticS::_FPSController.Get();
-  if (!m || !p) {
-    state.SkipWithError("no monster or player in Game");
-    return;
-  }
-  p->_SetPosition(bh::vec3(0, 0, 20));
-  long long chasing = 0, frames = 0;
-  for (auto _ : state) {
-    engine->Step(1.0f / 60);
-    StaticS::_Lifes = 3;  // never let the hunt end mid-run
-    KeepAhead(*m, *p);
-    chasing += m->_State == 2;
-    ++frames;
-  }
-  state.counters["chasing"] = frames ? double(chasing) / double(frames) : 0;
+  HuntRun run("bench_hunt", 1);
+  RunFrames(state, run);
 }
 BENCHMARK(BM_GameChaseFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
@@ -55,51 +37,8 @@ BENCHMARK(BM_GameChaseFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 // the patrol points; the player keeps away from the nearest one, so some chase
 // while the others patrol (and now and then one catches).
 void BM_Game30BotsFrame(benchmark::State& state) {
-  constexpr int kBots = 30;
-  auto engine = bh::test::MakeEngine("bench_hunt_30");
-  StaticS::_GameMode = 1;
-  engine->LoadSceneNow("Game");
-  for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60);
-  std::vector<bh::vec3> points;
-  for (ClassPoints0* p : engine->FindObjectsOfType<ClassPoints0>()) points.push_back(p->transform()->position());
-  FPSController* p = StaticS::_FPSController.Get();
-  if (points.empty() || !p || engine->FindObjectsOfType<BlueMonster>().empty()) {
-    state.SkipWithError("no patrol points, monster or player in Game");
-    return;
-  }
-  for (int i = int(engine->FindObjectsOfType<BlueMonster>().size()); i < kBots; ++i) {
-    const bh::vec3 ring(float(i % 3) - 1, 0, float(i / 3 % 3) - 1);
-    engine->Instantiate("Bots/Enemy/BlueMonster", points[i % points.size()] + ring, bh::quat(1, 0, 0, 0));
-  }
-  std::vector<BlueMonster*> bots = engine->FindObjectsOfType<BlueMonster>();
-  if (int(bots.size()) != kBots) {
-    state.SkipWithError("the monster template did not instantiate");
-    return;
-  }
-  p->_SetPosition(bh::vec3(0, 0, 20));
-  // Past the monsters' start-up wait for their patrol points.
-  for (int i = 0; i < 6 * 60; ++i) {
-    engine->Step(1.0f / 60);
-    StaticS::_Lifes = 3;
-  }
-  long long chasing = 0, walking = 0, frames = 0;
-  for (auto _ : state) {
-    engine->Step(1.0f / 60);
-    StaticS::_Lifes = 3;
-    BlueMonster* nearest = bots[0];
-    for (BlueMonster* m : bots) {
-      chasing += m->_State == BlueMonster::kChasing;
-      walking += m->_State == BlueMonster::kWalking;
-      if (glm::distance(m->transform()->position(), p->transform()->position()) <
-          glm::distance(nearest->transform()->position(), p->transform()->position()))
-        nearest = m;
-    }
-    KeepAhead(*nearest, *p);
-    ++frames;
-  }
-  const double n = double(std::max(frames, 1LL) * kBots);
-  state.counters["chasing"] = double(chasing) / n;
-  state.counters["walking"] = double(walking) / n;
+  HuntRun run("bench_hunt_30", 30);
+  RunFrames(state, run);
 }
 BENCHMARK(BM_Game30BotsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 

@@ -5,6 +5,7 @@
 namespace bh {
 
 Component::~Component() {
+  if (owner_) owner_->engine().UnhookComponent(this);
   if (indexBucket_ && owner_) owner_->engine().UnindexComponent(this);
   if (!sequences_.empty() && owner_) owner_->engine().scheduler().StopAll(*this);
 }
@@ -29,6 +30,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeIn
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on) owner_->engine().MarkStartDue();
   if (!owner_->activeInHierarchy() || owner_->loading_) return;
   if (on) owner_->engine().ActivateComponent(this);
   else owner_->engine().DeactivateComponent(this);

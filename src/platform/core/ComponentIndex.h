@@ -24,6 +24,9 @@ class ComponentIndex {
   // includeInactive), in the order a scan of every object's components finds them.
   template <class T> void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly);
 
+  // Scene order of two indexed components: a scan of every object's components meets a first.
+  static bool Before(const Component* a, const Component* b);
+
  private:
   struct Bucket {
     std::vector<Component*> items;  // sorted by (objectOrder, addOrder)
@@ -34,7 +37,6 @@ class ComponentIndex {
     std::vector<Bucket*> hits;        // buckets whose type is a T
     std::vector<Bucket*> unresolved;  // empty when first seen: no instance to test
   };
-  static bool Before(const Component* a, const Component* b);
   static bool Live(const Component* c, bool includeInactive);
   // The buckets whose exact type is a T (Query::matches).
   const std::vector<Bucket*>& Matching(const std::type_index& type, bool (*matches)(Component*));

@@ -57,7 +57,7 @@ class ComponentRegistry {
 
   template <class T>
   static Builder<T> Register(const std::string& name) {
-    return Builder<T>(Add(name, typeid(T), [] { return std::unique_ptr<Component>(new T()); }));
+    return Builder<T>(Add(name, typeid(T), [] { return std::unique_ptr<Component>(NewComponent<T>()); }));
   }
   static const TypeInfo* Find(const std::string& name);
   // Out of line, so a registration compiles little more than its field list.

@@ -71,6 +71,7 @@ void Engine::Guard(Component* c, const char* hook, const std::function<void()>& 
 
 void Engine::ActivateComponent(Component* c) {
   if (c->IsDestroying()) return;
+  startDue_ = true;
   Ref<Component> ref(c);
   if (!c->awoken_) {
     c->awoken_ = true;
@@ -201,6 +202,9 @@ void Engine::UnloadAll() {
     if (!o->transform()->parent() && !o->IsDestroying()) Destroy(o.get());
   ProcessDestroys();
   objects_.clear();
+  fixedHooked_.Clear();
+  updateHooked_.Clear();
+  lateHooked_.Clear();
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
 }
@@ -288,19 +292,38 @@ void Engine::ApplyClearColor() {
 
 // ---- the frame -----------------------------------------------------------
 
+// The list holds every started component whose type has the hook, in scene
+// order, so this visits what a scan of every object's components would call:
+// an object inactive or going when its turn comes is passed over, and one that
+// an earlier hook switches off gets no more calls.
 template <class F>
-void Engine::ForEachLiveComponent(F&& f) {
-  std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    GameObject* g = objects_[i].get();
-    if (!g->activeInHierarchy_ || g->destroying_) continue;
-    auto& comps = g->components_;
-    for (std::size_t k = 0; k < comps.size(); ++k) {
-      Component* c = comps[k].get();
-      if (c->enabled_ && c->started_ && !c->destroying_) f(c);
-      if (!g->activeInHierarchy_) break;
+void Engine::ForEachLiveComponent(HookedComponents& list, F&& f) {
+  const GameObject* current = nullptr;
+  bool skip = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    GameObject* g = c->owner_;
+    if (g != current) {
+      current = g;
+      skip = !g->activeInHierarchy_ || g->destroying_;
     }
+    if (skip) continue;
+    if (c->enabled_ && c->started_ && !c->destroying_) f(c);
+    if (!g->activeInHierarchy_) skip = true;
   }
+}
+
+void Engine::HookStarted(Component* c) {
+  if (c->frameHooks_ & kFixedUpdateHook) fixedHooked_.Add(c);
+  if (c->frameHooks_ & kUpdateHook) updateHooked_.Add(c);
+  if (c->frameHooks_ & kLateUpdateHook) lateHooked_.Add(c);
+}
+
+void Engine::UnhookComponent(Component* c) {
+  if (!c->started_) return;
+  if (c->frameHooks_ & kFixedUpdateHook) fixedHooked_.Remove(c);
+  if (c->frameHooks_ & kUpdateHook) updateHooked_.Remove(c);
+  if (c->frameHooks_ & kLateUpdateHook) lateHooked_.Remove(c);
 }
 
 void Engine::PhaseFixed(float) {
@@ -312,7 +335,8 @@ void Engine::PhaseFixed(float) {
     time_.inFixedStep = true;
     time_.deltaTime = fdt;
     time_.fixedTime += fdt;
-    ForEachLiveComponent([this](Component* c) { CallHook(*this, c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    ForEachLiveComponent(fixedHooked_,
+                         [this](Component* c) { CallHook(*this, c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
     for (auto& s : systems_) s->FixedStep(fdt);
     fixedAccumulator_ -= fdt;
     ++steps;
@@ -334,7 +358,10 @@ void Engine::PhaseTaps() {
 }
 
 void Engine::PhaseStart() {
-  // Components become due for Start when they are first awake, enabled and active.
+  // Components become due for Start when they are first awake, enabled and
+  // active; with none of that since the last look, there is nothing to start.
+  if (!startDue_) return;
+  startDue_ = false;
   std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     GameObject* g = objects_[i].get();
@@ -343,6 +370,7 @@ void Engine::PhaseStart() {
       Component* c = g->components_[k].get();
       if (c->started_ || !c->enabled_ || !c->awoken_ || c->destroying_) continue;
       c->started_ = true;
+      HookStarted(c);
       CallHook(*this, c, "Start", [c] { c->Start(); });
       if (!g->activeInHierarchy_) break;
     }
@@ -350,11 +378,12 @@ void Engine::PhaseStart() {
 }
 
 void Engine::PhaseUpdate() {
-  ForEachLiveComponent([this](Component* c) { CallHook(*this, c, "Update", [c] { c->Update(); }); });
+  ForEachLiveComponent(updateHooked_, [this](Component* c) { CallHook(*this, c, "Update", [c] { c->Update(); }); });
 }
 
 void Engine::PhaseLate() {
-  ForEachLiveComponent([this](Component* c) { CallHook(*this, c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  ForEachLiveComponent(lateHooked_,
+                       [this](Component* c) { CallHook(*this, c, "LateUpdate", [c] { c->LateUpdate(); }); });
   for (auto& s : systems_) s->LateStep(time_.deltaTime);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/ComponentIndex.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookedComponents.h"
 #include "platform/core/Input.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/MathUtil.h"
@@ -123,6 +124,11 @@ class Engine {
   void DeactivateComponent(Component* c);
   void IndexComponent(Component* c) { index_.Add(c, c->gameObject()->order_); }
   void UnindexComponent(Component* c) { index_.Remove(c); }
+  // A started component leaves the frame's hook lists.
+  void UnhookComponent(Component* c);
+  // A component may have become due for Start (made, woken, enabled or its
+  // object activated): the next frame looks for components to start.
+  void MarkStartDue() { startDue_ = true; }
 
  private:
   void PhaseFixed(float dt);
@@ -134,7 +140,8 @@ class Engine {
   void DestroyNow(GameObject* obj, std::unordered_set<GameObject*>& gone);
   void UnloadAll();
   void ApplyClearColor();
-  template <class F> void ForEachLiveComponent(F&& f);
+  void HookStarted(Component* c);
+  template <class F> void ForEachLiveComponent(HookedComponents& list, F&& f);
 
   static Engine* current_;
   Settings settings_;
@@ -149,6 +156,8 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   mutable ComponentIndex index_;
+  HookedComponents fixedHooked_, updateHooked_, lateHooked_;
+  bool startDue_ = true;
   uint64_t objectsMade_ = 0;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;

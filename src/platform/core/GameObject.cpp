@@ -26,6 +26,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c, bool w
   if (raw->typeName_.empty()) raw->typeName_ = ComponentRegistry::NameOf(typeid(*raw));
   components_.push_back(std::move(c));
   engine_->IndexComponent(raw);
+  engine_->MarkStartDue();
   if (wake && !loading_ && activeInHierarchy_) engine_->ActivateComponent(raw);
   return raw;
 }
@@ -43,6 +44,7 @@ void GameObject::RefreshActive(bool notify) {
   bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  if (now) engine_->MarkStartDue();
   if (notify && !loading_) {
     // Index loops: a hook may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {

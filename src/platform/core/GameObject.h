@@ -84,8 +84,7 @@ class GameObject : public Object {
 void Remove(GameObject* obj);
 
 template <class T> T* GameObject::AddComponent() {
-  auto c = std::make_unique<T>();
-  return static_cast<T*>(AddComponentInstance(std::move(c)));
+  return static_cast<T*>(AddComponentInstance(NewComponent<T>()));
 }
 
 template <class T> T* GameObject::GetComponent() const {

@@ -9,8 +9,12 @@
 namespace bh {
 
 Transform::~Transform() {
-  for (Transform* c : children_) c->parent_ = nullptr;
+  for (Transform* c : children_) {
+    c->parent_ = nullptr;
+    if (c->watchedHereAndBelow_) c->TellMoved();  // its world pose is now its local one
+  }
   if (parent_) {
+    parent_->CountWatches(-int64_t(watchedHereAndBelow_));
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
   }
@@ -78,9 +82,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    parent_->CountWatches(-int64_t(watchedHereAndBelow_));
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->CountWatches(int64_t(watchedHereAndBelow_));
+  }
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -112,6 +120,29 @@ Transform* Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;
   return t;
+}
+
+void Transform::Watch(TransformWatcher* w) {
+  watchers_.push_back(w);
+  CountWatches(1);
+}
+
+void Transform::Unwatch(TransformWatcher* w) {
+  auto it = std::find(watchers_.begin(), watchers_.end(), w);
+  if (it == watchers_.end()) return;
+  watchers_.erase(it);
+  CountWatches(-1);
+}
+
+void Transform::CountWatches(int64_t n) {
+  for (Transform* t = this; t; t = t->parent_) t->watchedHereAndBelow_ += uint64_t(n);
+}
+
+// Down the branches that hold watchers only.
+void Transform::TellMoved() {
+  for (TransformWatcher* w : watchers_) w->TransformMoved();
+  for (Transform* c : children_)
+    if (c->watchedHereAndBelow_) c->TellMoved();
 }
 
 uint64_t Transform::version() const {

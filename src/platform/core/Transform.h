@@ -11,6 +11,16 @@ namespace bh {
 
 class GameObject;
 
+// Told when a transform it watches moves in the world.
+class TransformWatcher {
+ public:
+  // The transform or one above it changed, or it went under another parent.
+  virtual void TransformMoved() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale relative to a parent; world values are derived.
 class Transform : public Object {
  public:
@@ -68,8 +78,19 @@ class Transform : public Object {
   // Bumped on every change of any transform: nothing moved while it stays the same.
   static uint64_t changeCount() { return changeCounter_; }
 
+  // Until it stops, the watcher hears of every move of this transform; a
+  // service keeping copies of a few poses then need not look at the others.
+  void Watch(TransformWatcher* w);
+  void Unwatch(TransformWatcher* w);
+
  private:
-  void Changed() { localVersion_ = ++changeCounter_; }
+  void Changed() {
+    localVersion_ = ++changeCounter_;
+    if (watchedHereAndBelow_) TellMoved();
+  }
+  void TellMoved();
+  // Adds n to the watch count of this transform and of every ancestor.
+  void CountWatches(int64_t n);
   static inline uint64_t changeCounter_ = 0;
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -78,6 +99,8 @@ class Transform : public Object {
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1};
   uint64_t localVersion_ = 0;
+  std::vector<TransformWatcher*> watchers_;
+  uint64_t watchedHereAndBelow_ = 0;  // watchers of this transform and of those below it
 };
 
 }  // namespace bh

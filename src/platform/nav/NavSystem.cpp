@@ -1,6 +1,7 @@
 #include "platform/nav/NavSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -47,6 +48,8 @@ void NavSystem::OnSceneUnloading() {
 void NavSystem::OnSceneLoaded(const nlohmann::json& sceneSettings) { Build(NavBuildSettings::FromScene(sceneSettings)); }
 
 void NavSystem::Drop() {
+  islands_.Clear();
+  for (Nearest& n : nearest_) n = Nearest{};
   crowd_.reset();
   query_.reset();
   navMesh_.reset();
@@ -115,6 +118,7 @@ bool NavSystem::Install(NavMeshData data) {
     return false;
   }
   crowd_->getEditableFilter(0)->setIncludeFlags(0xffff);
+  islands_.Build(*navMesh_, *filter_, kMaxPathPolys, kQueryNodes);
   // Agents avoid each other by sampling velocities in rings refined 3 levels
   // deep (Detour's "good" quality); the crowd's default refines 5, and with a
   // few dozen agents that sampling was most of the crowd's update.
@@ -145,11 +149,22 @@ void NavSystem::Unregister(NavMeshAgent* agent) {
   agents_.erase(it);
 }
 
+static bool SameBits(const vec3& a, const vec3& b) { return std::memcmp(&a, &b, sizeof(vec3)) == 0; }
+
 unsigned int NavSystem::FindNearest(const vec3& point, vec3& nearest, const vec3& extents) const {
   if (!query_) return 0;
+  for (const Nearest& n : nearest_)
+    if (n.ref && SameBits(n.point, point) && SameBits(n.extents, extents)) {
+      nearest = n.nearest;
+      return n.ref;
+    }
   dtPolyRef ref = 0;
   // Far from the mesh this succeeds with ref 0: the ref is what tells.
   query_->findNearestPoly(&point.x, &extents.x, filter_.get(), &ref, &nearest.x);
+  if (ref) {
+    nearest_[nearestNext_] = Nearest{point, extents, nearest, ref};
+    nearestNext_ = (nearestNext_ + 1) % 2;
+  }
   return ref;
 }
 
@@ -170,6 +185,11 @@ bool NavSystem::CalculatePath(const vec3& from, const vec3& to, NavMeshPath& pat
   const dtPolyRef startRef = FindNearest(from, start, settings_.queryExtents);
   const dtPolyRef endRef = FindNearest(to, end, settings_.queryExtents);
   if (!startRef || !endRef) return false;
+  if (!withCorners && islands_.exact()) {
+    path.status = islands_.Connected(startRef, endRef) ? NavMeshPathStatus::PathComplete
+                                                       : NavMeshPathStatus::PathPartial;
+    return true;
+  }
   dtPolyRef polys[kMaxPathPolys];
   int n = 0;
   const dtStatus st = query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(), polys, &n, kMaxPathPolys);

@@ -7,6 +7,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/MeshData.h"
 #include "platform/nav/NavBuildSettings.h"
+#include "platform/nav/NavIslands.h"
 #include "platform/nav/NavMeshPath.h"
 
 class dtNavMesh;
@@ -53,6 +54,7 @@ class NavSystem : public EngineSystem {
   dtCrowd* crowd() const { return crowd_.get(); }
   dtNavMeshQuery* query() const { return query_.get(); }
   const dtQueryFilter& filter() const;
+  const NavIslands& islands() const { return islands_; }
 
  private:
   bool Install(NavMeshData data);
@@ -71,6 +73,16 @@ class NavSystem : public EngineSystem {
   std::unique_ptr<dtNavMeshQuery, Free> query_;
   std::unique_ptr<dtCrowd, Free> crowd_;
   std::unique_ptr<dtQueryFilter> filter_;
+  NavIslands islands_;  // answers status-only path queries
+  // The last polygons found for a point (a chaser asks for the same spot
+  // twice a frame: its reachability and its destination). The search is a
+  // function of the mesh and its arguments alone; a new mesh drops them.
+  struct Nearest {
+    vec3 point{0}, extents{0}, nearest{0};
+    unsigned int ref = 0;
+  };
+  mutable Nearest nearest_[2];
+  mutable int nearestNext_ = 0;
   std::vector<NavMeshAgent*> agents_;
   bool fromCache_ = false;
 };

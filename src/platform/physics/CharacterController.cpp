@@ -53,10 +53,8 @@ CollisionFlags CharacterController::Move(const vec3& motion) {
   // since, the capsule overlaps nothing: no need to push it out.
   const bool clear = flags_ == CollisionFlags::None && clearAt_ == system()->worldChanges() && clearAt_ != 0;
   const vec3 end = mover.Move(start, motion, wasGrounded, flags_, !clear);
-  const uint64_t changes = Transform::changeCount();
   transform()->SetPosition(transform()->position() + (end - start));
   b->PullPose();
-  system()->KeptInSync(*this, changes);
   clearAt_ = system()->worldChanges();
   const float dt = engine().time().deltaTime;
   velocity_ = dt > 0 ? (end - start) / dt : vec3(0);

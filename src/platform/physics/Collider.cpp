@@ -25,6 +25,10 @@ void Collider::Unregister() {
   if (system_) system_->Unregister(this);
 }
 
+void Collider::TransformMoved() {
+  if (system_) system_->MarkMoved(*this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
 
 void Collider::WorldPose(vec3& position, quat& rotation) const {

@@ -17,7 +17,7 @@ class Rigidbody;
 // an active object; the Bullet object is made (and remade when the shape
 // changes) at the next physics sync. With a Rigidbody on the same object the
 // collider is simulated; otherwise it follows its transform.
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
  public:
   Collider();
   ~Collider() override;
@@ -58,9 +58,13 @@ class Collider : public Component {
  private:
   friend class PhysicsSystem;
   void Unregister();
+  // While registered: the next sync looks at this collider's pose.
+  void TransformMoved() override;
   std::unique_ptr<ColliderBody> body_;
   PhysicsSystem* system_ = nullptr;
   bool specDirty_ = true;  // a Rigidbody on the object came, went or changed
+  bool moved_ = false;     // its transform moved since its last sync
+  uint64_t registration_ = 0;  // the system's colliders are in this order
 };
 
 // Registers the fields every collider shares; call from a BH_COMPONENT body.

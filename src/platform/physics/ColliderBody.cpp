@@ -57,10 +57,17 @@ void ColliderBody::PullPose() {
   if (kind == BodyKind::Dynamic) object->activate(true);
   if (object->getBroadphaseHandle()) world.updateSingleAabb(object.get());
   version = owner.transform()->version();
+  Restamp();
+  stamped_ = t;
 }
 
 void ColliderBody::PushPose() {
   const btTransform& t = object->getWorldTransform();
+  // A body at rest keeps its stamp.
+  if (!(t == stamped_)) {
+    Restamp();
+    stamped_ = t;
+  }
   const quat r = ToGlm(t.getRotation());
   Transform* tr = owner.transform();
   // The body sits at the collider centre; the object's origin is offset from it.

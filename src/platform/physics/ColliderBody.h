@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
@@ -42,16 +43,32 @@ class ColliderBody {
   BodyKind kind;      // as built: a concave mesh cannot be dynamic
   vec3 scale;
   uint64_t version = ~0ull;  // transform version last copied to or from Bullet
+  // New whenever the Bullet object may stand elsewhere: each pose copied in,
+  // each simulated move written back, and a new body. Unique over all bodies,
+  // so an equal stamp means the same body, shape and pose.
+  uint64_t poseStamp = 0;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btRigidBody> object;
+  // A trigger's partners in the broadphase, gathered by each trigger pass.
+  std::vector<btCollisionObject*> triggerCandidates;
 
  private:
   void AddToWorld();
+  void Restamp() { poseStamp = ++stamps_; }
+  static inline uint64_t stamps_ = 0;
+  btTransform stamped_;  // the simulated pose at the last stamp (dynamic bodies)
 };
 
 // The collider a Bullet object belongs to.
 inline Collider* ColliderOf(const btCollisionObject* o) {
   return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
+
+// The pose stamp of a collider's Bullet object; 0 (never a stamp) for others.
+inline uint64_t PoseStampOf(const btCollisionObject* o) {
+  const Collider* c = ColliderOf(o);
+  const ColliderBody* b = c ? c->body() : nullptr;
+  return b && b->object.get() == o ? b->poseStamp : 0;
 }
 
 }  // namespace bh

@@ -132,6 +132,7 @@ PhysicsSystem::~PhysicsSystem() {
   for (Collider* c : colliders_) {
     c->body_.reset();
     c->system_ = nullptr;
+    c->transform()->Unwatch(c);
   }
 }
 
@@ -149,6 +150,9 @@ void PhysicsSystem::SetGravity(const vec3& g) {
 void PhysicsSystem::Register(Collider* c) {
   if (c->system_ == this) return;
   c->system_ = this;
+  c->registration_ = ++registrations_;
+  c->moved_ = false;
+  c->transform()->Watch(c);
   colliders_.push_back(c);
   MarkObjectDirty(c->gameObject());
   ++worldChanges_;
@@ -159,6 +163,9 @@ void PhysicsSystem::Unregister(Collider* c) {
   triggers_->Forget(c);  // while its body still exists
   c->body_.reset();
   c->system_ = nullptr;
+  c->transform()->Unwatch(c);
+  if (c->moved_) moved_.erase(std::find(moved_.begin(), moved_.end(), c));
+  c->moved_ = false;
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
   MarkObjectDirty(c->gameObject());
   ++worldChanges_;
@@ -183,37 +190,55 @@ void PhysicsSystem::MarkObjectDirty(GameObject* obj) {
     if (c->gameObject() == obj) c->specDirty_ = true;
 }
 
+// Whether a shape field was written since: the stored key is a copy, so equal
+// bits mean unchanged (a word compare, and a NaN field does not rebuild every sync).
+static bool SameShape(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
+  // As three words, inline: this runs for every collider at every step.
+  static_assert(sizeof(Collider::ShapeKey) == 3 * sizeof(uint64_t));
+  uint64_t x[3], y[3];
+  std::memcpy(x, a.data(), sizeof(x));
+  std::memcpy(y, b.data(), sizeof(y));
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+}
+
 void PhysicsSystem::SyncTransforms() {
   for (Rigidbody* rb : bodies_)
     if (rb->TakeSettingsChanged()) MarkObjectDirty(rb->gameObject());
-  if (structureDirty_ || syncedAt_ != Transform::changeCount()) SyncAll();
+  if (structureDirty_) SyncAll();
+  else if (!moved_.empty()) SyncMoved();
+}
+
+void PhysicsSystem::MarkMoved(Collider& c) {
+  if (c.moved_) return;
+  c.moved_ = true;
+  moved_.push_back(&c);
 }
 
 // Every collider, also for changes no transform shows (shape fields, isTrigger).
 void PhysicsSystem::SyncAll() {
   structureDirty_ = false;
-  for (Collider* c : colliders_) Sync(*c);
-  syncedAt_ = Transform::changeCount();
+  for (Collider* c : colliders_)
+    if (!Unchanged(*c)) Sync(*c);
+  moved_.clear();
 }
 
-static bool ChildHasCollider(const Transform* t) {
-  for (const Transform* c : t->children())
-    if (c->gameObject()->GetComponent<Collider>() || ChildHasCollider(c)) return true;
-  return false;
+// What Sync would leave alone, tested inline: most colliders at most steps.
+bool PhysicsSystem::Unchanged(const Collider& c) {
+  const ColliderBody* b = c.body_.get();
+  return b && !c.moved_ && !c.specDirty_ && b->desc.trigger == c.isTrigger && SameShape(b->desc.shape, c.shapeKey());
 }
 
-void PhysicsSystem::KeptInSync(Collider& mover, uint64_t changeCountBefore) {
-  if (structureDirty_ || syncedAt_ != changeCountBefore || ChildHasCollider(mover.transform())) return;
-  syncedAt_ = Transform::changeCount();
-}
-
-// Whether a shape field was written since: the stored key is a copy, so equal
-// bits mean unchanged (a word compare, and a NaN field does not rebuild every sync).
-static bool SameShape(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
-  return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+// In the order of a full sync, so Bullet's tree and pairs change in the same order.
+void PhysicsSystem::SyncMoved() {
+  std::sort(moved_.begin(), moved_.end(),
+            [](const Collider* a, const Collider* b) { return a->registration_ < b->registration_; });
+  for (Collider* c : moved_) Sync(*c);
+  moved_.clear();
 }
 
 void PhysicsSystem::Sync(Collider& c) {
+  const bool moved = c.moved_;
+  c.moved_ = false;
   ColliderBody* b = c.body_.get();
   if (!b || c.specDirty_ || b->desc.trigger != c.isTrigger || !SameShape(b->desc.shape, c.shapeKey())) {
     c.specDirty_ = false;
@@ -222,7 +247,8 @@ void PhysicsSystem::Sync(Collider& c) {
       return Rebuild(c);
     }
   }
-  if (b->version == c.transform()->version()) return;
+  // A transform that did not move keeps the version its body was posed at.
+  if (!moved || b->version == c.transform()->version()) return;
   ++worldChanges_;
   if (c.transform()->lossyScale() != b->scale) return Rebuild(c);
   b->PullPose();

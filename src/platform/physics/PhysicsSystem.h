@@ -33,12 +33,13 @@ class PhysicsSystem : public EngineSystem {
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool queryTriggers);
   // Colliders touching a sphere.
   std::vector<Collider*> OverlapSphere(const vec3& center, float radius, int layerMask, bool queryTriggers);
-  // Brings Bullet up to date with every transform (done before each query);
-  // does nothing when no transform, collider or body changed since the last sync.
+  // Brings Bullet up to date with every transform (done before each query):
+  // the colliders whose transforms moved since the last sync, or all of them
+  // when colliders, bodies or their settings changed. (Shape fields are read
+  // at every fixed step.)
   void SyncTransforms();
-  // A mover that has just put its own body where its transform now is: when
-  // the world was in sync before, it still is.
-  void KeptInSync(Collider& mover, uint64_t changeCountBefore);
+  // Called by a registered collider whose transform moved.
+  void MarkMoved(Collider& c);
   // Bumped whenever a collider appears, goes, is rebuilt or moved by anything
   // but its own mover: while it stays the same, a resting mover overlaps nothing new.
   uint64_t worldChanges() const { return worldChanges_; }
@@ -61,6 +62,8 @@ class PhysicsSystem : public EngineSystem {
  private:
   void MarkObjectDirty(GameObject* obj);
   void SyncAll();
+  void SyncMoved();
+  static bool Unchanged(const Collider& c);
   void Sync(Collider& c);
   void Rebuild(Collider& c);
   void PushDynamicPoses();
@@ -69,10 +72,11 @@ class PhysicsSystem : public EngineSystem {
   Engine& engine_;
   std::unique_ptr<PhysicsWorldParts> parts_;
   std::unique_ptr<TriggerTracker> triggers_;
-  std::vector<Collider*> colliders_;
+  std::vector<Collider*> colliders_;  // in registration order
+  std::vector<Collider*> moved_;      // marked moved since the last sync
+  uint64_t registrations_ = 0;
   std::vector<Rigidbody*> bodies_;
   long long steps_ = 0;
-  uint64_t syncedAt_ = 0;     // Transform::changeCount() at the last full sync
   bool structureDirty_ = true;  // colliders or bodies came, went or changed kind
   uint64_t worldChanges_ = 0;
 };

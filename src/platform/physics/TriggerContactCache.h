@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -9,13 +10,14 @@ namespace bh {
 // The last exact contact answer for each trigger and collider whose bounding
 // boxes meet, kept while neither has moved or changed shape since: items lying
 // on a floor and doors in their walls are not re-tested every fixed step.
+// Bodies are compared by their pose stamps (ColliderBody::poseStamp).
 class TriggerContactCache {
  public:
   // The answer for the pair when both are as they were at its last test; else
   // null, and the pair is taken as a fresh test at the current poses (outside
   // until Touch). Either way the pair counts as met in this pass.
   const bool* Known(const btCollisionObject* trigger, const btCollisionObject* other);
-  // Starts the trigger's pass (its pose is taken once for all its pairs).
+  // Starts the trigger's pass (its stamp and pairs are looked up once for all).
   void BeginPass(const btCollisionObject* trigger);
   // The fresh test found the pair in contact.
   void Touch(const btCollisionObject* trigger, const btCollisionObject* other);
@@ -25,17 +27,9 @@ class TriggerContactCache {
   void Forget(const btCollisionObject* o);
 
  private:
-  struct Pose {
-    btTransform transform;
-    btVector3 aabbMin, aabbMax;
-    const btCollisionShape* shape = nullptr;
-    bool operator==(const Pose& o) const;
-    // The object is still where and what it was (compared in place, no copy).
-    bool Same(const btCollisionObject* o) const;
-  };
   struct Pair {
     const btCollisionObject* other;
-    Pose trigger, pose;
+    uint64_t triggerStamp, otherStamp;  // at the last test; 0 matches nothing
     bool inside = false;
     bool met = false;
   };
@@ -43,12 +37,13 @@ class TriggerContactCache {
     std::vector<Pair> list;
     std::size_t next = 0;  // where the next lookup starts: a pass meets the pairs in much the same order
   };
-  static Pose PoseOf(const btCollisionObject* o);
-  Pair* Find(const btCollisionObject* trigger, const btCollisionObject* other);
+  Pairs* PairsOf(const btCollisionObject* trigger);
+  static Pair* Find(Pairs& ps, const btCollisionObject* other);
 
   std::unordered_map<const btCollisionObject*, Pairs> pairs_;
   const btCollisionObject* passTrigger_ = nullptr;
-  Pose passPose_;
+  Pairs* passPairs_ = nullptr;
+  uint64_t passStamp_ = 0;
 };
 
 }  // namespace bh

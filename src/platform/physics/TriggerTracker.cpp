@@ -112,10 +112,16 @@ Contact QuickContact(const btCollisionObject* a, const btCollisionObject* b) {
 }  // namespace
 
 void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*>& colliders, Engine& engine) {
+  triggers_.clear();
+  for (Collider* c : colliders) {
+    ColliderBody* b = c->body();
+    if (!b) continue;
+    if (b->object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) b->triggerCandidates.clear();
+    if (c->isTrigger) triggers_.push_back(c);
+  }
   GatherCandidates(world);
   events_.clear();
-  for (Collider* c : colliders)
-    if (c->isTrigger && c->body()) Diff(*c, Overlaps(world, *c), events_);
+  for (Collider* c : triggers_) Diff(*c, Overlaps(world, *c), events_);
   // Hooks may switch objects off, destroy them or even step the world again:
   // everything is re-checked per call, and the list is this call's own.
   const std::vector<Event> events = std::move(events_);
@@ -124,16 +130,19 @@ void TriggerTracker::Update(btCollisionWorld& world, const std::vector<Collider*
 
 // Every trigger's partners in the broadphase's pair cache, which the
 // broadphase keeps up to date as bodies move, so no trigger walks the tree.
+// Each list lives on the trigger's body and was emptied above.
 void TriggerTracker::GatherCandidates(btCollisionWorld& world) {
-  std::erase_if(candidates_, [](const auto& entry) { return entry.second.empty(); });  // rebuilt or gone
-  for (auto& [trigger, list] : candidates_) list.clear();
   btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-    if (a->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) candidates_[a].push_back(b);
-    if (b->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) candidates_[b].push_back(a);
+    if (a->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) CandidatesOf(a).push_back(b);
+    if (b->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) CandidatesOf(b).push_back(a);
   }
+}
+
+std::vector<btCollisionObject*>& TriggerTracker::CandidatesOf(const btCollisionObject* trigger) {
+  return ColliderOf(trigger)->body()->triggerCandidates;
 }
 
 // The same candidates as btCollisionWorld::contactTest (the trigger's bounds
@@ -149,7 +158,7 @@ const std::vector<Collider*>& TriggerTracker::Overlaps(btCollisionWorld& world, 
     btVector3 lo, hi;
     obj->getCollisionShape()->getAabb(obj->getWorldTransform(), lo, hi);
     const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-    for (btCollisionObject* o : candidates_[obj]) {
+    for (btCollisionObject* o : trigger.body()->triggerCandidates) {
       auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
       if (!proxy || !Intersect(box, proxy->leaf->volume) || !cb.needsCollision(proxy)) continue;
       switch (QuickContact(obj, o)) {
@@ -169,8 +178,11 @@ void TriggerTracker::Diff(Collider& trigger, const std::vector<Collider*>& found
   if (std::equal(inside.begin(), inside.end(), found.begin(), found.end(),
                  [](const Ref<Collider>& r, Collider* c) { return r.Get() == c; }))
     return;
-  std::vector<Collider*> now = found;
-  std::vector<Ref<Collider>> next;
+  // Scratch lists kept from call to call: `next` takes the old list's storage.
+  std::vector<Collider*>& now = now_;
+  now.assign(found.begin(), found.end());
+  std::vector<Ref<Collider>>& next = next_;
+  next.clear();
   for (const Ref<Collider>& r : inside) {
     auto it = std::find(now.begin(), now.end(), r.Get());
     if (it != now.end()) {
@@ -184,14 +196,12 @@ void TriggerTracker::Diff(Collider& trigger, const std::vector<Collider*>& found
     next.emplace_back(c);
     events.push_back({&trigger, c, true});
   }
-  inside = std::move(next);
+  inside.swap(next);
+  next.clear();
 }
 
 void TriggerTracker::Forget(Collider* c) {
-  if (c->body()) {
-    contacts_.Forget(c->body()->object.get());
-    candidates_.erase(c->body()->object.get());
-  }
+  if (c->body()) contacts_.Forget(c->body()->object.get());
   inside_.erase(c);
   for (auto& [t, list] : inside_)
     list.erase(std::remove_if(list.begin(), list.end(), [c](const Ref<Collider>& r) { return r.Get() == c; }),

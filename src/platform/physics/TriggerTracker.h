@@ -28,6 +28,7 @@ class TriggerTracker {
     bool enter;
   };
   void GatherCandidates(btCollisionWorld& world);
+  static std::vector<btCollisionObject*>& CandidatesOf(const btCollisionObject* trigger);
   // The colliders inside the trigger now (valid until the next call).
   const std::vector<Collider*>& Overlaps(btCollisionWorld& world, Collider& trigger);
   void Diff(Collider& trigger, const std::vector<Collider*>& found, std::vector<Event>& events);
@@ -36,8 +37,10 @@ class TriggerTracker {
 
   std::unordered_map<Collider*, std::vector<Ref<Collider>>> inside_;
   TriggerContactCache contacts_;
-  std::unordered_map<const btCollisionObject*, std::vector<btCollisionObject*>> candidates_;
-  std::vector<Collider*> found_;  // reused from trigger to trigger
+  std::vector<Collider*> triggers_;  // this pass's, reused
+  std::vector<Collider*> found_;     // reused from trigger to trigger
+  std::vector<Collider*> now_;       // Diff's scratch lists
+  std::vector<Ref<Collider>> next_;
   std::vector<Event> events_;
 };
 

@@ -27,12 +27,16 @@ Canvas* RectTransform::canvas() const {
   return top;
 }
 
-UiRect RectTransform::rect() const {
-  Canvas* c = canvas();
+UiRect RectTransform::rect() const { return RectIn(canvas()); }
+
+UiRect RectTransform::RectIn(Canvas* c) const {
   if (c && c->gameObject() == gameObject()) return {vec2(0), c->size()};
   RectTransform* parent = parentRect();
+  // The top-most canvas is the parent's too when it sits at or above the
+  // parent; below it, the parent has none (nothing above the top-most).
+  Canvas* parentTop = parent && c && parent->transform()->IsChildOf(c->transform()) ? c : nullptr;
   // An element with no canvas above is laid out on the screen.
-  UiRect p = parent ? parent->rect() : UiRect{vec2(0), c ? c->size() : engine().screenSize()};
+  UiRect p = parent ? parent->RectIn(parentTop) : UiRect{vec2(0), c ? c->size() : engine().screenSize()};
   vec2 lo = p.min + p.size() * anchorMin, hi = p.min + p.size() * anchorMax;
   vec2 size = (hi - lo) + sizeDelta;
   vec2 at = glm::mix(lo, hi, pivot) + anchoredPosition;

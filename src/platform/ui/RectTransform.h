@@ -29,6 +29,11 @@ class RectTransform : public Component {
   void SetAnchoredBox(vec2 anchor, vec2 pivotPoint, vec2 position, vec2 size);
   // Stretches over the whole parent.
   void Stretch();
+
+ private:
+  // rect() with this element's canvas() already found: the parents' rects
+  // share it, unless it sits below them.
+  UiRect RectIn(Canvas* top) const;
 };
 
 }  // namespace bh

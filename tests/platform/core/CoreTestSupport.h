@@ -28,6 +28,20 @@ struct Recorder : Component {
   void OnDestroy() override { Put("OnDestroy"); }
 };
 
+// A headless engine whose Recorders write to `log`.
+class RecorderTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Recorder::log = &log;
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Recorder::log = nullptr;
+  }
+  std::vector<std::string> log;
+};
+
 // A resources folder of its own, so tests can write broken files.
 class ScratchResources {
  public:

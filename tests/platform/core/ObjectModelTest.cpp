@@ -30,18 +30,7 @@ struct Counter : Component {
   void Update() override { ++updates; }
 };
 
-class ObjectModel : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Recorder::log = &log;
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Recorder::log = nullptr;
-  }
-  std::vector<std::string> log;
-};
+using ObjectModel = RecorderTest;
 
 TEST_F(ObjectModel, AwakeAndOnEnableAtOnceStartBeforeFirstUpdate) {
   GameObject* g = engine->CreateGameObject("a");
@@ -267,6 +256,51 @@ TEST_F(ObjectModel, TransformVersionsFollowEveryChangeAboveThem) {
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(objs[i]->transform()->version() != before[i], expect[i]) << c.change << ": " << objs[i]->name();
   }
+}
+
+struct MoveCounter : TransformWatcher {
+  int moves = 0;
+  void TransformMoved() override { ++moves; }
+};
+
+// A watcher hears of the changes that move its transform in the world, through
+// every change of the tree above it, and of no others.
+TEST_F(ObjectModel, WatchersHearOfEveryMoveOfTheirTransformAndNoOther) {
+  GameObject* root = engine->CreateGameObject("root");
+  GameObject* mid = engine->CreateGameObject("mid", root->transform());
+  GameObject* leaf = engine->CreateGameObject("leaf", mid->transform());
+  GameObject* below = engine->CreateGameObject("below", leaf->transform());
+  GameObject* other = engine->CreateGameObject("other");
+  MoveCounter onLeaf, onBelow;
+  leaf->transform()->Watch(&onLeaf);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool leafMoves, belowMoves;
+  };
+  const std::vector<Case> cases = {
+      {"the watched one moves", [&] { leaf->transform()->Translate(vec3(1, 0, 0)); }, true, false},
+      {"its grandparent turns", [&] { root->transform()->Rotate(vec3(0, 30, 0)); }, true, false},
+      {"one below it moves", [&] { below->transform()->SetLocalPosition(vec3(0, 1, 0)); }, false, false},
+      {"an unrelated one moves", [&] { other->transform()->SetPosition(vec3(0, 3, 0)); }, false, false},
+      {"a second watcher below", [&] { below->transform()->Watch(&onBelow); }, false, false},
+      {"the one below moves again", [&] { below->transform()->SetLocalScale(vec3(2)); }, false, true},
+      {"it goes under the other", [&] { leaf->transform()->SetParent(other->transform()); }, true, true},
+      {"its old parent moves", [&] { mid->transform()->Translate(vec3(0, 1, 0)); }, false, false},
+      {"its new parent moves", [&] { other->transform()->Translate(vec3(0, 1, 0)); }, true, true},
+      {"the first watcher stops", [&] { leaf->transform()->Unwatch(&onLeaf); }, false, false},
+      {"the new parent moves again", [&] { other->transform()->SetLocalScale(vec3(3)); }, false, true},
+      {"the one below leaves for the root", [&] { below->transform()->SetParent(root->transform()); }, false, true},
+      {"its first parent moves", [&] { leaf->transform()->Translate(vec3(1, 0, 0)); }, false, false},
+      {"its new parent moves", [&] { root->transform()->Translate(vec3(1, 0, 0)); }, false, true},
+  };
+  for (const Case& c : cases) {
+    const int leafBefore = onLeaf.moves, belowBefore = onBelow.moves;
+    c.apply();
+    EXPECT_EQ(onLeaf.moves != leafBefore, c.leafMoves) << c.change;
+    EXPECT_EQ(onBelow.moves != belowBefore, c.belowMoves) << c.change;
+  }
+  below->transform()->Unwatch(&onBelow);
 }
 
 }  // namespace

@@ -68,6 +68,29 @@ TEST_F(NavMeshTest, PathIntoTheClosedRoomIsPartialAndOpenFloorIsComplete) {
   EXPECT_GT(path.corners.size(), 2u);
 }
 
+// Status-only queries are answered from the mesh's linked groups, not by a
+// search: over the whole floor, closed room and ramp included, they must say
+// what the search says.
+TEST_F(NavMeshTest, PathStatusFromTheLinkedGroupsIsTheSearchsAnswer) {
+  ASSERT_TRUE(nav->islands().exact()) << "this mesh is small enough for the groups to answer";
+  std::vector<vec3> points;
+  for (float x = -24; x <= 24; x += 6)
+    for (float z = -24; z <= 24; z += 6) points.emplace_back(x, 0, z);
+  points.emplace_back(-20, 0, -20);  // inside the closed room
+  int partial = 0, complete = 0;
+  for (const vec3& from : points)
+    for (const vec3& to : points) {
+      NavMeshPath full, status;
+      const bool found = nav->CalculatePath(from, to, full, true);
+      ASSERT_EQ(nav->CalculatePath(from, to, status, false), found) << from.x << " " << from.z << " " << to.x << " " << to.z;
+      ASSERT_EQ(status.status, full.status) << from.x << " " << from.z << " " << to.x << " " << to.z;
+      partial += found && full.status == NavMeshPathStatus::PathPartial;
+      complete += found && full.status == NavMeshPathStatus::PathComplete;
+    }
+  EXPECT_GT(partial, 0);
+  EXPECT_GT(complete, 0);
+}
+
 TEST_F(NavMeshTest, PathToAPointOffTheMeshIsInvalid) {
   NavMeshPath path;
   EXPECT_FALSE(NavMesh::CalculatePath(vec3(0, 0, 0), vec3(100, 0, 0), path));
@@ -88,6 +111,9 @@ TEST_F(NavMeshTest, BakeIsCachedAndRebuiltWhenTheSceneChanges) {
   EXPECT_FALSE(nav->lastBuildFromCache());
   ASSERT_TRUE(engine->LoadSceneNow("PhysicsDemo"));
   EXPECT_TRUE(nav->lastBuildFromCache());
+  NavMeshHit hit;
+  // Open floor before; the same question after the rebuild must ask the new mesh.
+  ASSERT_TRUE(NavMesh::SamplePosition(vec3(5, 0, 5), 0.5f, hit));
   // A new navigation-static box changes the input: baked afresh.
   GameObject* g = engine->CreateGameObject("Block");
   g->transform()->SetPosition(vec3(5, 0.5f, 5));
@@ -96,7 +122,6 @@ TEST_F(NavMeshTest, BakeIsCachedAndRebuiltWhenTheSceneChanges) {
   b->size = vec3(2, 1, 2);
   ASSERT_TRUE(nav->Build(nav->settings()));
   EXPECT_FALSE(nav->lastBuildFromCache());
-  NavMeshHit hit;
   EXPECT_FALSE(NavMesh::SamplePosition(vec3(5, 0, 5), 0.5f, hit));  // under the block
 }
 

@@ -1,5 +1,6 @@
 #include "PhysicsTestBase.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/core/Log.h"
 
@@ -194,6 +195,25 @@ TEST_F(TriggerTest, StillTriggerSeesCollidersSwitchedOnMovedOrWokenUp) {
     Remove(sphere->gameObject());
     Frames(1);
   }
+}
+
+// A simulated body keeps its cached answer only while it rests: falling into
+// the zone it enters once, lying there it neither leaves nor enters again,
+// and carried out it leaves.
+TEST_F(TriggerTest, SimulatedBodyEntersOnceRestsInsideAndLeavesWhenCarriedOut) {
+  GameObject* crate = Box("Crate", vec3(-10, 4, 0), vec3(0.5f));
+  crate->AddComponent<Rigidbody>();
+  Seconds(0.3);
+  EXPECT_EQ(zoneCounter->enters, 0) << "still above the zone";
+  Seconds(4);
+  EXPECT_EQ(zoneCounter->enters, 1);
+  EXPECT_NEAR(crate->transform()->position().y, 0.25f, 0.05f);
+  Seconds(2);
+  EXPECT_EQ(zoneCounter->enters, 1);
+  EXPECT_EQ(zoneCounter->exits, 0);
+  crate->transform()->SetPosition(vec3(-10, 0.25f, 6));
+  Frames(3);
+  EXPECT_EQ(zoneCounter->exits, 1);
 }
 
 TEST_F(TriggerTest, ToggledOffAndOnReportsWhatIsStillInside) {

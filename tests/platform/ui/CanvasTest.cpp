@@ -78,6 +78,21 @@ TEST_F(UiTest, ChildRectsAreInsideTheirParents) {
   EXPECT_EQ(child->canvas(), c->GetComponent<Canvas>());
 }
 
+// A canvas inside another is laid out like any element of the outer one,
+// and what it holds is laid out inside it.
+TEST_F(UiTest, ANestedCanvasIsAnElementOfTheOuterOne) {
+  GameObject* outer = MakeCanvas("Outer", 0);
+  GameObject* inner = engine->CreateGameObject("Inner", outer->transform());
+  inner->AddComponent<Canvas>();
+  inner->GetComponent<RectTransform>()->SetAnchoredBox(vec2(0), vec2(0), vec2(100, 100), vec2(200, 100));
+  auto* e = engine->CreateGameObject("E", inner->transform())->AddComponent<RectTransform>();
+  e->SetAnchoredBox(vec2(1), vec2(1), vec2(0), vec2(50, 20));
+  EXPECT_EQ(e->canvas(), outer->GetComponent<Canvas>());
+  EXPECT_EQ(inner->GetComponent<RectTransform>()->rect().min, vec2(100, 100));
+  EXPECT_EQ(e->rect().min, vec2(250, 180));
+  EXPECT_EQ(e->rect().max, vec2(300, 200));
+}
+
 TEST_F(UiTest, HigherSortingOrderTakesTheTap) {
   GameObject* low = MakeCanvas("Low", 0);
   GameObject* high = MakeCanvas("High", 99);
