@@ -459,7 +459,14 @@ void ForwardRenderer::Draw(const DrawItem& item, std::size_t instance, int count
   }
   instances_.BindFrom(instance);
   mesh->Draw(item.sub, count);
+  CountDraw();
+}
+
+void ForwardRenderer::CountDraw() {
   ++stats_.drawCalls;
+  if (quality_.flushDraws <= 0 || ++sinceFlush_ < quality_.flushDraws) return;
+  glFlush();
+  sinceFlush_ = 0;
 }
 
 bool ForwardRenderer::ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s) {
@@ -540,7 +547,7 @@ void ForwardRenderer::DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
-  ++stats_.drawCalls;
+  CountDraw();
 }
 
 void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const SceneLights& lights,
@@ -611,6 +618,9 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
+  // The rest of the view is drawn while the UI is laid out and sent.
+  if (quality_.flushDraws > 0 && sinceFlush_ > 0) glFlush();
+  sinceFlush_ = 0;
 }
 
 }  // namespace bh
