@@ -551,7 +551,7 @@ void ForwardRenderer::DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3
 }
 
 void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const SceneLights& lights,
-                                   const RenderSettings& settings, vec2 window, unsigned windowFbo) {
+                                   const RenderSettings& settings, vec2 window, unsigned windowFbo, float upscale) {
   vec2 target = window;
   if (cam.targetTexture) target = vec2(cam.targetTexture->width, cam.targetTexture->height);
   const glm::ivec4 vp(int(cam.rect.x * target.x), int(cam.rect.y * target.y), int(cam.rect.z * target.x),
@@ -584,7 +584,10 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   }
   ++stats_.cameras;
 
-  const float pixelAngle = 2 * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2) / float(vp.w);
+  // Per pixel the player sees: a capped frame keeps the detail of the full
+  // one, as its filtered scaling up smooths what would shimmer.
+  const float shown = float(vp.w) * (cam.targetTexture ? 1.0f : std::max(1.0f, upscale));
+  const float pixelAngle = 2 * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2) / shown;
   pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed, pixelAngle};
   ++passId_;
   Collect(Frustum(proj * view), lights, shadowed);

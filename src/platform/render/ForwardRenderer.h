@@ -51,9 +51,10 @@ class ForwardRenderer {
   const RenderQuality& quality() const { return quality_; }
   void BeginFrame();
   // Draws `renderers` seen by `cam` into its target; window cameras draw into
-  // `windowFbo` (0: the window itself) of the window's pixel size `window`.
+  // `windowFbo` (0: the window itself) of `window` pixels, which `upscale`
+  // times as many window pixels show (a capped frame scaled up).
   void RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const SceneLights& lights,
-                    const RenderSettings& settings, vec2 window, unsigned windowFbo = 0);
+                    const RenderSettings& settings, vec2 window, unsigned windowFbo = 0, float upscale = 1);
   // Drops GPU meshes whose source mesh is gone.
   void Prune();
   const Stats& stats() const { return stats_; }

@@ -187,9 +187,10 @@ void RenderSystem::Render() {
   const std::vector<Camera*> cams = SortedCameras();
   vec2 window;
   const unsigned windowFbo = BeginWindowTarget(cams, window);
+  const float upscale = engine_.screenSize().y / std::max(1.0f, window.y);
   for (Camera* cam : cams) {
     Ref<Camera> alive(cam);
-    gl_->RenderCamera(*cam, renderers, lights, settings_, window, windowFbo);
+    gl_->RenderCamera(*cam, renderers, lights, settings_, window, windowFbo, upscale);
     if (alive) AfterRender(*cam);
   }
   if (windowFbo) windowTarget_.ResolveToWindow();
