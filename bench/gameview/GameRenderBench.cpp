@@ -1,7 +1,8 @@
-// Frames per second of "Game" drawn through SDL's offscreen driver (EGL +
-// llvmpipe) at 1280x720 and 2400x1080 with the default and the "low" quality:
-// the player's view from the start while the monster walks its rounds.
-//   ./bench/gameview/bench_game_render
+// Frames per second of "Game" drawn in an X11 window (under Xvfb: llvmpipe),
+// or through SDL's offscreen driver without a display, at 1280x720 and
+// 2400x1080 with the default and the "low" quality: the player's view from
+// the start while the monster walks its rounds.
+//   xvfb-run -a -s "-screen 0 2560x1440x24" ./bench/gameview/bench_game_render
 // Counters: fps, cpu_ms (CPU time of every thread a frame: llvmpipe draws on
 // many, and this varies less with the machine's load than fps), draws (camera
 // draw calls a frame), shadow_draws, culled.
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "BenchDisplay.h"
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"
 #include "platform/render/RenderQuality.h"
@@ -33,7 +35,7 @@ double ProcessCpuMs() {
 }
 
 std::unique_ptr<bh::Engine> GameEngine(int w, int h, const char* quality) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  bh::bench::ChooseVideoDriver();
   auto win = bh::SdlWindow::Create("bench", w, h, false);
   if (!win) return nullptr;
   bh::EngineConfig cfg;

@@ -1,6 +1,7 @@
 // Rendered frames of the dressed levels (the menu's room, the lobby, the train
 // and the monster modes) with the default and the "low" quality, at 1280x720
-// and 2400x1080, through SDL's offscreen driver (scripts/bench runs it under Xvfb).
+// and 2400x1080, in an X11 window (scripts/bench runs it under Xvfb), or
+// through SDL's offscreen driver without a display.
 // Counters: fps, draws (camera draw calls a frame), culled.
 //   build/bench/levels/bench_levels --benchmark_filter=Lobby
 // BENCH_RESOURCES=DIR loads the content from another resources folder (to
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "BenchDisplay.h"
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"
 #include "platform/render/RenderQuality.h"
@@ -22,7 +24,7 @@ const char* kQualities[] = {"default", "low"};
 
 // Args: scene, width, height, quality (0 default, 1 low).
 void BM_Level(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  bh::bench::ChooseVideoDriver();
   auto window = bh::SdlWindow::Create("bench", int(state.range(1)), int(state.range(2)), false);
   if (!window) return state.SkipWithError("no offscreen GL window");
   bh::EngineConfig cfg;

@@ -1,8 +1,9 @@
-// Frame cost of the render demo scenes through SDL's offscreen driver (EGL +
-// llvmpipe) at 1280x720 and 2400x1080, with the default and the "low"
+// Frame cost of the render demo scenes in an X11 window (under Xvfb:
+// llvmpipe), or through SDL's offscreen driver without a display, at 1280x720
+// and 2400x1080, with the default and the "low"
 // quality: the demo scene alone and with 500 extra lit meshes, and the
 // LookDemo room (textures, lamps, shadows).
-//   SDL_VIDEODRIVER=offscreen ./bench/render/bench_render
+//   xvfb-run -a -s "-screen 0 2560x1440x24" ./bench/render/bench_render
 // Counters: fps, draws (camera draw calls a frame), shadow_draws, culled.
 // BENCH_RENDER_SET="render_shadows=false render_sky=false" changes single
 // quality settings, to price one feature.
@@ -13,6 +14,7 @@
 #include <string>
 #include <nlohmann/json.hpp>
 
+#include "BenchDisplay.h"
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"
 #include "platform/render/Material.h"
@@ -25,7 +27,7 @@ namespace {
 const char* kQuality[] = {"default", "low"};
 
 std::unique_ptr<bh::Engine> DemoEngine(const char* scene, int w, int h, const char* quality) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  bh::bench::ChooseVideoDriver();
   auto win = bh::SdlWindow::Create("bench", w, h, false);
   if (!win) return nullptr;
   bh::EngineConfig cfg;

@@ -1,11 +1,12 @@
-// Opening the skins shop in the menu at 1280x720 through SDL's offscreen
-// driver: from the panel's creation until every preview has been filmed and
+// Opening the skins shop in the menu at 1280x720 (an X11 window under a
+// display, else SDL's offscreen driver): from the panel's creation until every preview has been filmed and
 // handed to its entry (two frames a skin at least).
 //   ninja -C build bench_skins && build/bench/skins/bench_skins
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "BenchDisplay.h"
 #include "EngineFixture.h"
 #include "platform/core/SdlWindow.h"
 #include "skins/PanelSkinItem.h"
@@ -14,7 +15,7 @@
 namespace {
 
 std::unique_ptr<bh::Engine> MenuEngine() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  bh::bench::ChooseVideoDriver();
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   auto win = bh::SdlWindow::Create("bench", 1280, 720, false);

@@ -419,7 +419,7 @@ void Engine::Step(float dt) {
   }
   window_->ApplyCursor(input_.cursorLocked(), input_.cursorVisible());
   if (window_->hasDisplay()) {                      // 9
-    window_->Clear();
+    if (std::none_of(systems_.begin(), systems_.end(), [](auto& s) { return s->FillsWindow(); })) window_->Clear();
     for (auto& s : systems_) s->Render();
     window_->Present();
   }

@@ -34,6 +34,9 @@ class EngineSystem {
   virtual void LateStep(float dt) { (void)dt; }
   // Frame step 9: drawing; only when a window exists.
   virtual void Render() {}
+  // True when this frame's Render will fill every pixel of the window: the
+  // engine then leaves the window uncleared (a full-screen write for nothing).
+  virtual bool FillsWindow() { return false; }
   // While the world is held (a full-screen ad), only this runs instead of steps 2-8.
   virtual void HeldStep(float unscaledDt) { (void)unscaledDt; }
   // Screen point of an active element or on-screen object called `name`, for

@@ -65,6 +65,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int w, in
   }
   SDL_GL_MakeCurrent(win->window_, win->context_);
   SDL_GL_SetSwapInterval(1);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  win->finishFrames_ = driver && std::string(driver) == "offscreen";
   Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   win->ReleaseDriverCode();
   return win;
@@ -185,6 +187,10 @@ bool SdlWindow::ReadPixels(int& w, int& h, std::string& rgba) {
 }
 
 void SdlWindow::Present() {
+  // The offscreen driver's swap returns before a software rasteriser has drawn
+  // the frame (a window's swap waits for it): wait, so that a frame counted by
+  // a benchmark or a fixed-step run is a frame drawn.
+  if (finishFrames_) glFinish();
   SDL_GL_SwapWindow(window_);
   if (++presents_ == 1) ReleaseDriverCode();
 }

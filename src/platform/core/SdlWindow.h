@@ -38,6 +38,7 @@ class SdlWindow : public Window {
   bool locked_ = false, visible_ = true;
   bool paused_ = false;
   long long presents_ = 0;
+  bool finishFrames_ = false;  // wait for each frame before the swap
   std::unique_ptr<SdlGamepads> pads_ = std::make_unique<SdlGamepads>();
   std::future<void> release_;
 };

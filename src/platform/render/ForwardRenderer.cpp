@@ -459,7 +459,14 @@ void ForwardRenderer::Draw(const DrawItem& item, std::size_t instance, int count
   }
   instances_.BindFrom(instance);
   mesh->Draw(item.sub, count);
+  CountDraw();
+}
+
+void ForwardRenderer::CountDraw() {
   ++stats_.drawCalls;
+  if (quality_.flushDraws <= 0 || ++sinceFlush_ < quality_.flushDraws) return;
+  glFlush();
+  sinceFlush_ = 0;
 }
 
 bool ForwardRenderer::ShadowPass(Camera& cam, float aspect, const SceneLights& lights, const RenderSettings& s) {
@@ -540,11 +547,11 @@ void ForwardRenderer::DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
-  ++stats_.drawCalls;
+  CountDraw();
 }
 
 void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const SceneLights& lights,
-                                   const RenderSettings& settings, vec2 window, unsigned windowFbo) {
+                                   const RenderSettings& settings, vec2 window, unsigned windowFbo, float upscale) {
   vec2 target = window;
   if (cam.targetTexture) target = vec2(cam.targetTexture->width, cam.targetTexture->height);
   const glm::ivec4 vp(int(cam.rect.x * target.x), int(cam.rect.y * target.y), int(cam.rect.z * target.x),
@@ -577,7 +584,10 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   }
   ++stats_.cameras;
 
-  const float pixelAngle = 2 * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2) / float(vp.w);
+  // Per pixel the player sees: a capped frame keeps the detail of the full
+  // one, as its filtered scaling up smooths what would shimmer.
+  const float shown = float(vp.w) * (cam.targetTexture ? 1.0f : std::max(1.0f, upscale));
+  const float pixelAngle = 2 * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2) / shown;
   pass_ = PassUniforms{view, proj, camPos, lights.sun, &settings, shadowed, pixelAngle};
   ++passId_;
   Collect(Frustum(proj * view), lights, shadowed);
@@ -611,6 +621,9 @@ void ForwardRenderer::RenderCamera(Camera& cam, const std::vector<Renderer*>& re
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
+  // The rest of the view is drawn while the UI is laid out and sent.
+  if (quality_.flushDraws > 0 && sinceFlush_ > 0) glFlush();
+  sinceFlush_ = 0;
 }
 
 }  // namespace bh

@@ -51,9 +51,10 @@ class ForwardRenderer {
   const RenderQuality& quality() const { return quality_; }
   void BeginFrame();
   // Draws `renderers` seen by `cam` into its target; window cameras draw into
-  // `windowFbo` (0: the window itself) of the window's pixel size `window`.
+  // `windowFbo` (0: the window itself) of `window` pixels, which `upscale`
+  // times as many window pixels show (a capped frame scaled up).
   void RenderCamera(Camera& cam, const std::vector<Renderer*>& renderers, const SceneLights& lights,
-                    const RenderSettings& settings, vec2 window, unsigned windowFbo = 0);
+                    const RenderSettings& settings, vec2 window, unsigned windowFbo = 0, float upscale = 1);
   // Drops GPU meshes whose source mesh is gone.
   void Prune();
   const Stats& stats() const { return stats_; }
@@ -123,6 +124,8 @@ class ForwardRenderer {
   // Draws `items` in runs; their instances start at `instanceBase`.
   void DrawList(const std::vector<DrawItem>& items, std::size_t instanceBase, DrawState& st);
   void Draw(const DrawItem& item, std::size_t instance, int count, DrawState& st);
+  // Counts a draw call; every `flushDraws` of them the driver starts on what it has.
+  void CountDraw();
   void DrawSky(const glm::mat4& view, const glm::mat4& proj, vec3 camPos, const RenderSettings& s);
   void BindMaterial(ShaderProgram& p, const Material& m);
   void BindTexture(int unit, Texture* t, bool smooth, bool mips, unsigned fallback);
@@ -152,6 +155,7 @@ class ForwardRenderer {
   std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, vec4>> means_;
   float anisotropy_ = 1;  // smooth textures' anisotropic filtering, 1 = off
   Stats stats_;
+  int sinceFlush_ = 0;
 };
 
 }  // namespace bh

@@ -181,8 +181,8 @@ vec3 toLinear(vec3 c) { return c; }
 // their detail fades from 1.5 texels a pixel to 4, the way mipmaps would
 // average it away (0 near, 1 far), sooner on surfaces seen edge-on.
 uniform float uDetailScale;  // texels a pixel at 1 m, face on
-float detailFade(vec3 n) {
-  float edgeOn = 1.0 - abs(dot(n, normalize(uCamPos - vWorld)));
+float detailFade(vec3 n, vec3 toEye) {
+  float edgeOn = 1.0 - abs(dot(n, toEye));
   return clamp((abs(vDepth) * uDetailScale * (1.0 + 1.5 * edgeOn) - 1.5) * 0.4, 0.0, 1.0);
 }
 #endif
@@ -192,12 +192,18 @@ uniform vec4 uTexMean;  // the albedo image's mean colour, and 1 to fade to it (
 
 #ifdef HAS_NORMAL_MAP
 uniform sampler2D uNormalMap;
-// Tangent frame from screen derivatives: no tangents in the vertex data.
-vec3 perturb(vec3 n, vec2 uv, float fade) {
+// The image's axes on the surface (u, v): the box projection's own, else a
+// tangent frame from screen derivatives (no tangents in the vertex data).
+vec3 perturb(vec3 n, vec2 uv, mat2x3 axes, float fade) {
   vec3 m = texture(uNormalMap, uv).xyz * 2.0 - 1.0;
 #ifdef MAP_FADE
   m.xy *= 1.0 - fade;
 #endif
+#ifdef WORLD_UV
+  // Negated as the derivative frame below comes out in our mirrored view
+  // (front faces clockwise): model and level surfaces keep one relief.
+  return normalize(mat3(-axes[0], -axes[1], n) * m);
+#else
   vec3 dp1 = dFdx(vWorld), dp2 = dFdy(vWorld);
   vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
   vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
@@ -205,6 +211,7 @@ vec3 perturb(vec3 n, vec2 uv, float fade) {
   vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
   float s = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
   return normalize(mat3(t * s, b * s, n) * m);
+#endif
 }
 #endif
 
@@ -237,22 +244,28 @@ float sunShadow() {
 )" LOCAL_LIGHTS R"(
 #endif
 
-vec2 surfaceUv(vec3 n) {
+// `axes`: where u and v run in the world, for the normal map.
+vec2 surfaceUv(vec3 n, out mat2x3 axes) {
 #ifdef WORLD_UV
   // Box projection on the face's main axis; v runs down the walls like the images.
   vec3 a = abs(n);
-  vec2 uv = a.x > a.y && a.x > a.z ? vec2(vWorld.z, -vWorld.y) : (a.y > a.z ? vWorld.xz : vec2(vWorld.x, -vWorld.y));
-  return uv * uWorldUv;
+  bool onX = a.x > a.y && a.x > a.z, onY = !onX && a.y > a.z;
+  axes = mat2x3(onX ? vec3(0.0, 0.0, 1.0) : vec3(1.0, 0.0, 0.0), onY ? vec3(0.0, 0.0, 1.0) : vec3(0.0, -1.0, 0.0));
+  return vec2(dot(vWorld, axes[0]), dot(vWorld, axes[1])) * uWorldUv;
 #else
+  axes = mat2x3(0.0);
   return vUv;
 #endif
 }
 
 void main() {
   vec3 gn = normalize(vNormal);
-  vec2 uv = surfaceUv(gn);
+  mat2x3 axes;
+  vec2 uv = surfaceUv(gn, axes);
+  // Towards the eye, once for the fades, the highlight and the sky's fog.
+  vec3 toEye = normalize(uCamPos - vWorld);
 #if defined(MAP_FADE) || defined(ALBEDO_FADE)
-  float fade = detailFade(gn);
+  float fade = detailFade(gn, toEye);
 #else
   float fade = 0.0;
 #endif
@@ -268,7 +281,7 @@ void main() {
   vec3 c = toLinear(base.rgb);
 #ifndef UNLIT
 #ifdef HAS_NORMAL_MAP
-  vec3 n = perturb(gn, uv, fade);
+  vec3 n = perturb(gn, uv, axes, fade);
 #else
   vec3 n = gn;
 #endif
@@ -303,7 +316,7 @@ void main() {
 #else
   float r = uRoughness;
 #endif
-  vec3 h = normalize(normalize(uCamPos - vWorld) - uLightDir);
+  vec3 h = normalize(toEye - uLightDir);
   // Schlick's x / (e - e x + x) for pow(x, e), e from 2 (rough) to 1024
   // (smooth): a division instead of a logarithm and two exponentials.
   float g = 1.0 - r, e = 2.0 + 1022.0 * (g * g) * (g * g), x = max(dot(n, h), 0.0);
@@ -322,7 +335,7 @@ void main() {
   // Fog mixes on screen colours, so fog distances read the same in every quality.
   float f = clamp(vFog, 0.0, 1.0);
 #ifdef SKY_FOG
-  vec3 fogColor = skyColor(normalize(vWorld - uCamPos));
+  vec3 fogColor = skyColor(-toEye);
 #else
   vec3 fogColor = uFogColor;
 #endif

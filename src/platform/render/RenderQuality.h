@@ -37,6 +37,10 @@ class RenderQuality {
   int anisotropy = 1;          // 1 = off; capped by the driver (costly on software rasterisers)
   bool culling = true;         // drop objects outside the view
   bool instancing = true;      // one draw call for objects sharing mesh, surface and lights
+  // Draw calls sent between flushes, 0 = none: a software rasteriser draws
+  // nothing until a flush, so the first part of a frame is drawn on its
+  // threads while the rest is still being sent (and shaded per vertex).
+  int flushDraws = 24;
 
   static constexpr int kMaxLights = 4;
 

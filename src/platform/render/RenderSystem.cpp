@@ -150,15 +150,28 @@ SceneLights RenderSystem::GatherLights() const {
 
 // The multisampled or smaller target when a camera draws to the window, else
 // the window itself (0); `drawnSize` is what the cameras then draw into.
+glm::ivec2 RenderSystem::WindowDrawSize() const {
+  const vec2 window = engine_.screenSize();
+  const float pixels = window.x * window.y;
+  const float scale = quality_.maxPixels > 0 && pixels > float(quality_.maxPixels)
+                          ? std::sqrt(float(quality_.maxPixels) / pixels) : 1.0f;
+  return glm::ivec2(glm::round(window * scale));
+}
+
+bool RenderSystem::FillsWindow() {
+  if (!gl_ || !GlContext::Current()) return false;
+  const glm::ivec2 window(engine_.screenSize());
+  if (!windowTarget_.WouldUse(WindowDrawSize(), window, quality_.msaa)) return false;
+  const std::vector<Camera*> cams = SortedCameras();
+  return std::any_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture; });
+}
+
 unsigned RenderSystem::BeginWindowTarget(const std::vector<Camera*>& cams, vec2& drawnSize) {
   const vec2 window = engine_.screenSize();
   drawnSize = window;
   const bool toWindow = std::any_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture; });
   if (!toWindow) return 0;
-  const float pixels = window.x * window.y;
-  const float scale = quality_.maxPixels > 0 && pixels > float(quality_.maxPixels)
-                          ? std::sqrt(float(quality_.maxPixels) / pixels) : 1.0f;
-  const glm::ivec2 size = glm::ivec2(glm::round(window * scale));
+  const glm::ivec2 size = WindowDrawSize();
   const unsigned fbo = windowTarget_.Begin(size, glm::ivec2(window), quality_.msaa);
   if (fbo) drawnSize = vec2(size);
   return fbo;
@@ -174,9 +187,10 @@ void RenderSystem::Render() {
   const std::vector<Camera*> cams = SortedCameras();
   vec2 window;
   const unsigned windowFbo = BeginWindowTarget(cams, window);
+  const float upscale = engine_.screenSize().y / std::max(1.0f, window.y);
   for (Camera* cam : cams) {
     Ref<Camera> alive(cam);
-    gl_->RenderCamera(*cam, renderers, lights, settings_, window, windowFbo);
+    gl_->RenderCamera(*cam, renderers, lights, settings_, window, windowFbo, upscale);
     if (alive) AfterRender(*cam);
   }
   if (windowFbo) windowTarget_.ResolveToWindow();

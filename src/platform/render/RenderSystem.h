@@ -30,6 +30,8 @@ class RenderSystem : public EngineSystem {
   void OnSceneLoaded(const nlohmann::json& sceneSettings) override;
   void LateStep(float dt) override;
   void Render() override;
+  // When window cameras draw into a target copied over the whole window.
+  bool FillsWindow() override;
   // Where an active object called `name` shows on screen through the main
   // camera (its drawn bounds' centre), for input scripts' "click NAME".
   std::optional<vec2> ScreenPointOf(const std::string& name) override;
@@ -49,6 +51,11 @@ class RenderSystem : public EngineSystem {
   const RenderQuality& quality() const { return quality_; }
   void SetQuality(const RenderQuality& q);
 
+  // Puts this frame's depth into the window for what draws in the world after
+  // the cameras (world-space text); only then, as a scaled-up frame's depth
+  // costs a full-screen pass.
+  void DepthToWindow() { windowTarget_.DepthToWindow(); }
+
   bool hasGl() const { return gl_ != nullptr; }
   // Draw calls of the last frame's cameras (shadow passes not counted).
   int lastDrawCalls() const;
@@ -66,6 +73,8 @@ class RenderSystem : public EngineSystem {
   bool EnsureGl();
   SceneLights GatherLights() const;
   unsigned BeginWindowTarget(const std::vector<Camera*>& cams, vec2& drawnSize);
+  // Pixels the window cameras draw: fewer than the window's under a pixel cap.
+  glm::ivec2 WindowDrawSize() const;
   void CountFrame();
   void LogStats() const;
 

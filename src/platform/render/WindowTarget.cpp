@@ -38,13 +38,8 @@ void main() {
 
 const char* kScaleFragment = R"(
 in vec2 vUv;
-uniform sampler2D uColor;
 uniform highp sampler2D uDepth;
-out vec4 fragColor;
-void main() {
-  fragColor = texture(uColor, vUv);
-  gl_FragDepth = texture(uDepth, vUv).r;
-}
+void main() { gl_FragDepth = texture(uDepth, vUv).r; }
 )";
 
 void Filter(GLenum filter) {
@@ -114,14 +109,27 @@ bool WindowTarget::Make(Buffers& b, glm::ivec2 size, int samples, unsigned depth
   return ok;
 }
 
-unsigned WindowTarget::Begin(glm::ivec2 size, glm::ivec2 window, int samples) {
-  size = glm::clamp(size, glm::ivec2(1), glm::max(window, glm::ivec2(1)));
-  if (failed_ || window.x <= 0 || window.y <= 0) return 0;
+glm::ivec2 WindowTarget::Clamped(glm::ivec2 size, glm::ivec2 window) {
+  return glm::clamp(size, glm::ivec2(1), glm::max(window, glm::ivec2(1)));
+}
+
+int WindowTarget::SamplesFor(int asked) const {
+  if (asked < 2) return 0;
   GLint most = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
-  samples = std::min(samples, int(most));
-  if (samples < 2) samples = 0;
-  if (samples == 0 && size == window) return 0;
+  asked = std::min(asked, int(most));
+  return asked < 2 ? 0 : asked;
+}
+
+bool WindowTarget::WouldUse(glm::ivec2 size, glm::ivec2 window, int samples) const {
+  if (failed_ || window.x <= 0 || window.y <= 0) return false;
+  return SamplesFor(samples) > 0 || Clamped(size, window) != window;
+}
+
+unsigned WindowTarget::Begin(glm::ivec2 size, glm::ivec2 window, int samples) {
+  if (!WouldUse(size, window, samples)) return 0;
+  size = Clamped(size, window);
+  samples = SamplesFor(samples);
   if (!drawn_.fbo || size != size_ || window != window_ || samples != samples_) {
     size_ = size;
     window_ = window;
@@ -134,6 +142,7 @@ unsigned WindowTarget::Begin(glm::ivec2 size, glm::ivec2 window, int samples) {
       return 0;
     }
   }
+  depthPending_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_.fbo);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -148,22 +157,29 @@ void WindowTarget::ResolveToWindow() {
   }
   glDisable(GL_SCISSOR_TEST);
   // A multisampled frame resolves only at its own size: a step between first when scaled.
-  unsigned from = drawn_.fbo;
-  if (resolved_.fbo) {
+  if (resolved_.fbo)
     Blit(drawn_.fbo, resolved_.fbo, size_, size_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    from = resolved_.fbo;
-  }
-  if (size_ == window_) Blit(from, 0, size_, window_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  else ScaleIntoWindow(resolved_.fbo ? resolved_ : drawn_);
-  if (glGetError() != GL_NO_ERROR) {
-    // Colour alone still shows this frame; later frames draw straight to the window.
-    Blit(from, 0, size_, window_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    Fail("the window's depth cannot take the frame's depth");
-  }
+  // Filtered: a smaller frame scaled up reads smooth, not blocky.
+  Blit(resolvedFrame().fbo, 0, size_, window_, GL_COLOR_BUFFER_BIT, size_ == window_ ? GL_NEAREST : GL_LINEAR);
+  if (glGetError() != GL_NO_ERROR) Fail("the frame did not reach the window");
+  else depthPending_ = true;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void WindowTarget::ScaleIntoWindow(const Buffers& from) {
+void WindowTarget::DepthToWindow() {
+  if (!depthPending_ || !drawn_.fbo) return;
+  depthPending_ = false;
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glDisable(GL_SCISSOR_TEST);
+  if (size_ == window_) Blit(resolvedFrame().fbo, 0, size_, window_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  else ScaleDepthIntoWindow(resolvedFrame());
+  // This frame shows; later frames draw straight to the window.
+  if (glGetError() != GL_NO_ERROR) Fail("the window's depth cannot take the frame's depth");
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void WindowTarget::ScaleDepthIntoWindow(const Buffers& from) {
   if (!scale_.valid() && !scale_.Build("scale", "", kScaleVertex, kScaleFragment)) {
     Fail("the scaling shader did not build");
     return;
@@ -176,16 +192,15 @@ void WindowTarget::ScaleIntoWindow(const Buffers& from) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_ALWAYS);
   glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   scale_.Use();
-  scale_.Set("uColor", 0);
-  scale_.Set("uDepth", 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, from.depth);
+  scale_.Set("uDepth", 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, from.color);
+  glBindTexture(GL_TEXTURE_2D, from.depth);
   glBindVertexArray(scaleVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
 }
 

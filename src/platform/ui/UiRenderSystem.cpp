@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -72,6 +73,9 @@ void UiRenderSystem::Render() {
     batch_.Clear();
     BuildWorldBatch(batch_);
     if (!batch_.runs().empty()) {
+      if (auto* render = engine_.GetSystem<RenderSystem>()) render->DepthToWindow();
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
       glm::mat4 vp = cam->projectionMatrix(screen.x / std::max(1.0f, screen.y)) * cam->viewMatrix();
       renderer_->Draw(batch_, vp, atlas, true);
       drawCalls_ += renderer_->drawCalls();

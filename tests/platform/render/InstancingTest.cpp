@@ -1,5 +1,6 @@
-// Objects that share mesh, surface and lights draw as one instanced call: the
-// frame must read back exactly as with one draw call an object.
+// Objects that share mesh, surface and lights draw as one instanced call, and
+// a frame may be sent to the driver in parts: either way the frame must read
+// back exactly as with one draw call an object sent at once.
 #include "RenderFixture.h"
 
 #include "platform/render/RenderQuality.h"
@@ -61,12 +62,19 @@ class InstancingTest : public GlTest {
     if (arm) arm->SetLocalEulerAngles(vec3(0, 0, 90));
     return cam;
   }
-  std::shared_ptr<Texture> FrameWith(Camera* cam, bool instancing) {
+  std::shared_ptr<Texture> FrameWith(Camera* cam, bool instancing, int flushDraws = 0) {
     RenderQuality q;  // every part on, shadows too
     q.instancing = instancing;
+    q.flushDraws = flushDraws;
     render->SetQuality(q);
     engine->Step(1.0f / 60);
     return cam->targetTexture->ReadPixels();
+  }
+  static int Differing(const Texture& a, const Texture& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) n += a.PixelAt(x, y) != b.PixelAt(x, y);
+    return n;
   }
 };
 
@@ -78,16 +86,25 @@ TEST_F(InstancingTest, InstancedFrameReadsBackAsOneDrawAnObject) {
   const auto many = render->lastStats();
 
   ASSERT_EQ(single->rgba.size(), batched->rgba.size());
-  int differ = 0, lit = 0;
+  int lit = 0;
   for (int y = 0; y < single->height; ++y)
-    for (int x = 0; x < single->width; ++x) {
-      differ += single->PixelAt(x, y) != batched->PixelAt(x, y);
-      lit += single->PixelAt(x, y) != Rgba(26, 26, 51);
-    }
-  EXPECT_EQ(differ, 0);
+    for (int x = 0; x < single->width; ++x) lit += single->PixelAt(x, y) != Rgba(26, 26, 51);
+  EXPECT_EQ(Differing(*single, *batched), 0);
   EXPECT_GT(lit, single->width * single->height / 2);  // the yard fills the view
   EXPECT_LE(many.drawCalls * 3, one.drawCalls) << many.drawCalls << " instanced, " << one.drawCalls << " single";
   EXPECT_LT(many.shadowDrawCalls * 3, one.shadowDrawCalls);
+}
+
+// A flush after every draw (the sky and the glass too), or after every other:
+// the parts add up to the same frame.
+TEST_F(InstancingTest, FrameSentInPartsReadsBackAsSentAtOnce) {
+  Camera* cam = Yard();
+  auto whole = FrameWith(cam, false);
+  for (int every : {1, 2}) {
+    auto parts = FrameWith(cam, false, every);
+    ASSERT_EQ(whole->rgba.size(), parts->rgba.size());
+    EXPECT_EQ(Differing(*whole, *parts), 0) << "a flush every " << every << " draws";
+  }
 }
 
 // Colour is per instance: a run of one mesh in two colours keeps both.

@@ -2,6 +2,8 @@
 // sRGB output, mipmaps, the low quality and culling, read back from a texture.
 #include <nlohmann/json.hpp>
 
+#include <epoxy/gl.h>
+
 #include "RenderFixture.h"
 
 #include "platform/render/Primitives.h"
@@ -451,20 +453,26 @@ struct WindowCase {
   int msaa, maxPixels;
 };
 
-class WindowTargetTest : public GlTest, public ::testing::WithParamInterface<WindowCase> {};
+class WindowTargetTest : public GlTest, public ::testing::WithParamInterface<WindowCase> {
+ protected:
+  // A window camera's frame: a red box in the middle, blue around it.
+  void DrawRedBoxOnBlue() {
+    RenderQuality q;
+    q.msaa = GetParam().msaa;
+    q.maxPixels = GetParam().maxPixels;
+    render->SetQuality(q);
+    Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
+    cam->targetTexture.reset();
+    MakeShape("box", vec3(0, 0, 5), vec4(1, 0, 0, 1));
+    engine->Step(1.0f / 60);
+    render->Render();
+  }
+};
 
 // Window cameras drawing into a multisampled or smaller target still end up
 // in the window, scaled to fill it.
 TEST_P(WindowTargetTest, WindowCameraFrameReachesTheWindow) {
-  RenderQuality q;
-  q.msaa = GetParam().msaa;
-  q.maxPixels = GetParam().maxPixels;
-  render->SetQuality(q);
-  Camera* cam = MakeCamera(vec4(0, 0, 1, 1));
-  cam->targetTexture.reset();
-  MakeShape("box", vec3(0, 0, 5), vec4(1, 0, 0, 1));
-  engine->Step(1.0f / 60);
-  render->Render();
+  DrawRedBoxOnBlue();
   int w = 0, h = 0;
   std::string px;
   ASSERT_TRUE(engine->window().ReadPixels(w, h, px));
@@ -473,6 +481,22 @@ TEST_P(WindowTargetTest, WindowCameraFrameReachesTheWindow) {
   EXPECT_EQ(at(w / 2, h / 2), Rgba(255, 0, 0));
   EXPECT_EQ(at(2, 2), Rgba(0, 0, 255));
   EXPECT_EQ(at(w - 3, h - 3), Rgba(0, 0, 255));
+}
+
+// What draws in the world after the cameras (world-space text) asks for the
+// frame's depth: the box is near, the rest as far as the clear.
+TEST_P(WindowTargetTest, FrameDepthReachesTheWindowWhenAsked) {
+  DrawRedBoxOnBlue();
+  render->DepthToWindow();
+  const vec2 size = engine->window().size();
+  auto depthAt = [](int x, int y) {
+    float d = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+    return d;
+  };
+  EXPECT_LT(depthAt(int(size.x) / 2, int(size.y) / 2), 0.999f);
+  EXPECT_GT(depthAt(2, 2), 0.999f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, WindowTargetTest,
