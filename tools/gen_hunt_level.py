@@ -233,8 +233,9 @@ def shell():
 
 def exit_way():
     """The exit: a green door at the end of the vestibule behind the lock, the
-    lit EXIT sign over the locked doorway (one sign: a second one behind it
-    showed through the bars under the first); walking into the vestibule wins."""
+    lit EXIT sign over the locked doorway (only one: a second at the back
+    would show through the bars just under it); walking into the vestibule
+    wins."""
     return [
         box("ExitDoor", (0, 1.4, 66.7), (3, 2.8, 0.1), "#2fbf4f", collider=False),
         box("ExitSign", (0, 2.45, 63.7), (1.5, 0.55, 0.06), MAT + "ExitSign", collider=False,
@@ -301,10 +302,15 @@ def cover_groups():
             {"name": "HardBlocks", "id": "blocks", "active": False, "children": hard})
 
 
+# Where the catch camera looks from, in the monster's frame (it faces +z):
+# about the caught player's eye height, a long step in front of it, looking
+# up into its face.
+CATCH_CAMERA = ([0, 1.35, 2.5], [-14, 180, 0])
+
+
 def monster_template():
     """The hunting monster: its collider and path agent as tall as its model's
-    head; the catch camera stands where the caught player's eyes were, a step
-    in front of it, looking up into its face."""
+    head, and where its catch camera stands."""
     h = round(MONSTER_HEAD, 2)
     assert MONSTER_TOP < DOOR_H - 0.15, "the monster's horns must clear the doorways"
     write("Bots/Enemy/BlueMonster.prefab.json", {
@@ -322,10 +328,6 @@ def monster_template():
                 {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
                 {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]},
             {"id": "deadcam", "name": "DeadCameraPos", "position": CATCH_CAMERA[0], "rotation": CATCH_CAMERA[1]}]})
-
-
-# Where the catch camera looks from, in the monster's frame (it faces +z).
-CATCH_CAMERA = ([0, 1.35, 2.5], [-14, 180, 0])
 
 
 def monsters():
@@ -389,9 +391,10 @@ def write_game_scene(settings, sun, ads, talker, ambient, sky):
     for i, (x, z) in enumerate(PATROL):
         objs.append({"name": f"PatrolPoint{i}", "position": [x, 0, z], "components": [{"type": "ClassPoints0"}]})
     objs.append(talker)
-    # The monster's arms reach 0.77 from its middle: paths keep that far from
-    # walls and shelves so they never pass through them at corners.
+    # Paths keep 0.8 from walls and shelves, more than the monster's arms
+    # reach from its middle (about 0.6), so they never pass through them at
+    # corners; its agent height is its own, under every lintel.
     # Walls, floors, ceilings and furniture become a few meshes with baked occlusion.
     objs = merge_static(objs, "Game", chunk=24, origin=(-60, -30), ao_strength={MAT + "Ceiling": CEILING_AO})
-    write("scenes/Game.scene.json", {"settings": settings((18, 60), sky, ambient, agent_radius=0.8, agent_height=round(MONSTER_HEAD, 2)),
-                                     "objects": objs})
+    nav = {"agent_radius": 0.8, "agent_height": round(MONSTER_HEAD, 2)}
+    write("scenes/Game.scene.json", {"settings": settings((18, 60), sky, ambient, **nav), "objects": objs})
