@@ -313,7 +313,7 @@ def menu_backdrop():
     objs += ceiling("StageCeiling", x0, x1, z0, z1, h, plaster, beams=3.0)
     objs.append(sign("ExitSign", (0, 3.1, z1 - 0.3), (1.3, 0.45, 0.08), "#1f8a3c", "EXIT", "#e8ffe8",
                      char=0.32, light="#40ff80"))
-    objs += lamp("LampMonster", (monster[0] - 0.4, h, monster[2] - 0.6), "#cfe0ff", 7.0, 10.0, hang=0.9)
+    objs += lamp("LampMonster", (monster[0] - 0.3, h, monster[2] - 0.2), "#cfe0ff", 7.0, 10.0, hang=0.4)
     objs += lamp("LampLeft", (-5.5, h, 4.0), "#ffd29a", 6.0, 11.0, hang=0.9)
     objs += lamp("LampBack", (1.0, h, 9.5), "#ffd29a", 4.0, 9.0, hang=0.6)
     objs += [crate("StageCrate0", (-7.4, 0, 7.2), 1.2, 12, False), crate("StageCrate1", (-6.0, 0, 7.6), 1.0, -8, False),
