@@ -15,12 +15,16 @@ way. Hiding nooks are strips behind tall shelves, narrower than the
 monster's walkable margin: it cannot path in after the player, so it gives
 up the chase (as written), and the shelf keeps it from seeing in.
 """
-from scenekit import box, floor, merge_static, placed, trigger, write, write_json, write_png
+from gen_models import MONSTER_HEAD, MONSTER_TOP
+from scenekit import box, floor, merge_static, part, placed, trigger, write, write_json, write_png
 
 T = 0.5   # wall thickness
 H = 3.0   # storey height
+DOOR_H = 2.8  # the door leaves and the lintels' underside
 SURF = "Materials/Surfaces/"
 MAT = "Materials/Hunt/"
+CEILING_GLOW = "#7a766e"
+CEILING_AO = 0.25  # the share of the baked occlusion a ceiling keeps: more reads as stains
 
 
 def write_materials():
@@ -30,17 +34,21 @@ def write_materials():
         "WallBrick": ("Brick", "#ffffff"), "WallRose": ("Plaster", "#e8c2b4"),
         "FloorTiles": ("FloorTiles", "#ffffff"), "FloorWood": ("WoodPlanks", "#d8b890"),
         "FloorConcrete": ("Concrete", "#c8c8c8"), "FloorGreen": ("FloorTiles", "#b8d8b0"),
-        "Ceiling": ("Plaster", "#f6f4ee"), "Wood": ("WoodPlanks", "#ffffff"), "WoodDark": ("WoodPlanks", "#9a7050"),
+        "Ceiling": ("Plaster", "#fbfaf6"), "Wood": ("WoodPlanks", "#ffffff"), "WoodDark": ("WoodPlanks", "#9a7050"),
         "Metal": ("Metal", "#ffffff"), "Fabric": ("Fabric", "#ffffff"), "FabricRed": ("Fabric", "#d87060"),
         "Concrete": ("Concrete", "#e0dcd4"), "Crate": ("WoodPlanks", "#e0b070"),
     }
+    # The ceiling faces away from the sun and gets the dimmest ambient: a
+    # faint glow of its own keeps it the pale plaster it is, not grey.
+    extra = {"Ceiling": {"emission": CEILING_GLOW}}
     for name, (surface, tint) in looks.items():
         base = "Textures/Surfaces/" + surface
         write_json(f"{MAT}{name}.mat.json", {
             "color": tint, "texture": base + "Albedo", "normalMap": base + "Normal",
             "roughnessMap": base + "Roughness", "roughness": 0.9, "filter": "linear",
-            "worldUv": 0.5 if surface != "Concrete" else 0.3}, indent=1)
-    write_json(f"{MAT}Lamp.mat.json", {"color": "#fff4d8", "unlit": True, "emission": "#fff0c0"}, indent=1)
+            "worldUv": 0.5 if surface != "Concrete" else 0.3, **extra.get(name, {})}, indent=1)
+    # A warm white that stays under full white, so the diffuser reads as lit glass, not a hole.
+    write_json(f"{MAT}Lamp.mat.json", {"color": "#f2e8cc", "unlit": True, "emission": "#40382a"}, indent=1)
     write_json(f"{MAT}ExitSign.mat.json", {"color": "#ffffff", "texture": "Textures/Hunt/ExitSign",
                                           "emission": "#40ff80", "unlit": True}, indent=1)
     exit_sign_texture()
@@ -82,19 +90,20 @@ def _wall(name, axis, fixed, a, b, mat, gaps):
             mid, length = (start + c0) / 2, c0 - start
             pos, size = ((mid, H / 2, fixed), (length, H, T)) if axis == "x" else ((fixed, H / 2, mid), (T, H, length))
             out.append(box(f"{name}{i}", pos, size, mat))
-        # A dark frame round each doorway so doors read from afar: posts 5 cm
-        # into the opening (no face shares the wall end's plane) and a lintel
-        # above the doors' 2.8 m leaves.
+        # A dark wooden frame round each doorway so doors read from afar:
+        # posts 5 cm into the opening (no face shares the wall end's plane)
+        # up to the doors' height, and the head over them, both standing
+        # proud of the wall on either side.
         if c1 > c0 and c1 < b:
             for k, (p0, p1) in enumerate(((c0 - 0.15, c0 + 0.05), (c1 - 0.05, c1 + 0.15))):
                 mid = (p0 + p1) / 2
-                pos, size = (((mid, (H - 0.1) / 2, fixed), (0.2, H - 0.1, T + 0.12)) if axis == "x"
-                             else ((fixed, (H - 0.1) / 2, mid), (T + 0.12, H - 0.1, 0.2)))
+                pos, size = (((mid, DOOR_H / 2, fixed), (0.2, DOOR_H, T + 0.12)) if axis == "x"
+                             else ((fixed, DOOR_H / 2, mid), (T + 0.12, DOOR_H, 0.2)))
                 out.append(box(f"{name}Post{i}{k}", pos, size, MAT + "WoodDark", collider=False))
-            mid, length = (c0 + c1) / 2, c1 - c0
-            pos, size = (((mid, H - 0.1, fixed), (length, 0.2, T)) if axis == "x"
-                         else ((fixed, H - 0.1, mid), (T, 0.2, length)))
-            out.append(box(f"{name}Lintel{i}", pos, size, mat, walkable=False))
+            mid, length, y = (c0 + c1) / 2, c1 - c0 + 0.3, (DOOR_H + H) / 2
+            pos, size = (((mid, y, fixed), (length, H - DOOR_H, T + 0.12)) if axis == "x"
+                         else ((fixed, y, mid), (T + 0.12, H - DOOR_H, length)))
+            out.append(box(f"{name}Lintel{i}", pos, size, MAT + "WoodDark", walkable=False))
         start = c1
     return out
 
@@ -111,9 +120,14 @@ def area(name, x0, x1, z0, z1, floor_mat, lamps=(), lamp_color="#ffe2b0"):
 
 
 def lamp(name, x, z, color="#ffe2b0", intensity=3.5, reach=11):
-    """A glowing panel under the ceiling and its point light."""
-    o = box(name, (x, H - 0.05, z), (0.9, 0.08, 0.9), MAT + "Lamp", collider=False)
-    o["children"].append({"name": name + " Light", "position": [0, -0.4, 0], "components": [
+    """A ceiling panel light: a steel housing, the glowing diffuser set in it
+    and a cross of louvres under it, so it reads as a fitting; its point
+    light below."""
+    o = box(name, (x, H - 0.03, z), (1.0, 0.06, 1.0), MAT + "Metal", collider=False, children=[
+        part(name + "Diffuser", (0, -0.04, 0), (0.84, 0.03, 0.84), MAT + "Lamp"),
+        part(name + "LouvreX", (0, -0.06, 0), (0.84, 0.02, 0.03), "#c9cdd2"),
+        part(name + "LouvreZ", (0, -0.06, 0), (0.03, 0.02, 0.84), "#c9cdd2")])
+    o["children"].append({"name": name + " Light", "position": [0, -0.42, 0], "components": [
         {"type": "Light", "fields": {"type": "point", "color": color, "intensity": intensity, "range": reach}}]})
     return o
 
@@ -219,13 +233,13 @@ def shell():
 
 def exit_way():
     """The exit: a green door at the end of the vestibule behind the lock, the
-    lit EXIT sign over the locked doorway; walking into the vestibule wins."""
+    lit EXIT sign over the locked doorway (one sign: a second one behind it
+    showed through the bars under the first); walking into the vestibule wins."""
     return [
         box("ExitDoor", (0, 1.4, 66.7), (3, 2.8, 0.1), "#2fbf4f", collider=False),
         box("ExitSign", (0, 2.45, 63.7), (1.5, 0.55, 0.06), MAT + "ExitSign", collider=False,
             children=[{"name": "ExitGlow", "position": [0, -0.3, -0.6], "components": [
                 {"type": "Light", "fields": {"type": "point", "color": "#40ff80", "intensity": 2.5, "range": 5}}]}]),
-        box("ExitSignBack", (0, 2.45, 66.55), (1.5, 0.55, 0.06), MAT + "ExitSign", collider=False),
         placed("ExitLock", "Objects/lock_yellow", (0, 0, 64)),
         trigger("ExitRoom", (0, 1.2, 65.8), (3.5, 2.4, 1.6), [{"type": "EnterRoom", "fields": {"_SceneName": "Win"}}]),
     ]
@@ -287,6 +301,33 @@ def cover_groups():
             {"name": "HardBlocks", "id": "blocks", "active": False, "children": hard})
 
 
+def monster_template():
+    """The hunting monster: its collider and path agent as tall as its model's
+    head; the catch camera stands where the caught player's eyes were, a step
+    in front of it, looking up into its face."""
+    h = round(MONSTER_HEAD, 2)
+    assert MONSTER_TOP < DOOR_H - 0.15, "the monster's horns must clear the doorways"
+    write("Bots/Enemy/BlueMonster.prefab.json", {
+        "name": "BlueMonster", "tag": "BotEnemy", "layer": "Ignore Raycast",
+        "components": [
+            {"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": h, "center": [0, h / 2, 0],
+                                                   "isTrigger": True}},
+            {"type": "NavMeshAgent", "fields": {"speed": 3.2, "acceleration": 10, "angularSpeed": 240,
+                                                "radius": 0.5, "height": h}},
+            {"type": "BlueMonster", "fields": {"_Model": {"ref": "model"}, "_ValueSpeed": 3.2, "_valueLifes": 100,
+                                               "_TimePointWait": 2, "_distanceSee": 40, "_EnemySeePlayerSetup": 4,
+                                               "_DeadCameraPos": {"ref": "deadcam"}}}],
+        "children": [
+            {"id": "model", "name": "Model", "layer": "Ignore Raycast", "components": [
+                {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
+                {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]},
+            {"id": "deadcam", "name": "DeadCameraPos", "position": CATCH_CAMERA[0], "rotation": CATCH_CAMERA[1]}]})
+
+
+# Where the catch camera looks from, in the monster's frame (it faces +z).
+CATCH_CAMERA = ([0, 1.35, 2.5], [-14, 180, 0])
+
+
 def monsters():
     # The first waits in the office, the dead end farthest from the spawn, facing
     # its door; the second (Hard) guards the exit room, facing away from the way in.
@@ -336,6 +377,7 @@ def items():
 
 def write_game_scene(settings, sun, ads, talker, ambient, sky):
     write_materials()
+    monster_template()
     objs = [sun, {"name": "LoadGame", "components": [{"type": "LoadGame"}]}, ads,
             {"name": "Spawn", "position": [-6.5, 0.05, -3.5]}]
     objs += shell() + furniture() + exit_way() + items()
@@ -350,6 +392,6 @@ def write_game_scene(settings, sun, ads, talker, ambient, sky):
     # The monster's arms reach 0.77 from its middle: paths keep that far from
     # walls and shelves so they never pass through them at corners.
     # Walls, floors, ceilings and furniture become a few meshes with baked occlusion.
-    objs = merge_static(objs, "Game", chunk=24, origin=(-60, -30))
-    write("scenes/Game.scene.json", {"settings": settings((18, 60), sky, ambient, agent_radius=0.8),
+    objs = merge_static(objs, "Game", chunk=24, origin=(-60, -30), ao_strength={MAT + "Ceiling": CEILING_AO})
+    write("scenes/Game.scene.json", {"settings": settings((18, 60), sky, ambient, agent_radius=0.8, agent_height=round(MONSTER_HEAD, 2)),
                                      "objects": objs})

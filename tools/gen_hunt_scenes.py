@@ -298,7 +298,10 @@ def menu_backdrop():
     door) with the monster idling in the light on the right."""
     x0, x1, z0, z1, h = -12, 12, -10, 12.5, 5.0
     brick, plaster = surface("Brick", "#c98f78"), surface("Plaster", "#d9d2c4")
-    objs = [camera((0, 2.2, -7.5), (6, 0, 0), color="#1a1c22"), sun(0.4),
+    # The camera looks nearly level so the monster's face shows under the
+    # title band (the top third of the screen, a little more on phones).
+    monster = (4.3, 0, -1.3)
+    objs = [camera((0, 2.2, -7.5), (1.5, 0, 0), color="#1a1c22"), sun(0.4),
             part("StageFloor", (0, -0.25, 1), (x1 - x0, 0.5, z1 - z0), surface(WOOD, "#d0a878", 0.6)),
             part("StageBack", (0, h / 2, z1), (x1 - x0, h, 0.5), brick),
             part("StageWallW", (x0, h / 2, 1), (0.5, h, z1 - z0), plaster),
@@ -310,7 +313,7 @@ def menu_backdrop():
     objs += ceiling("StageCeiling", x0, x1, z0, z1, h, plaster, beams=3.0)
     objs.append(sign("ExitSign", (0, 3.1, z1 - 0.3), (1.3, 0.45, 0.08), "#1f8a3c", "EXIT", "#e8ffe8",
                      char=0.32, light="#40ff80"))
-    objs += lamp("LampMonster", (7.2, h, 2.6), "#cfe0ff", 7.0, 10.0, hang=0.9)
+    objs += lamp("LampMonster", (monster[0] - 0.4, h, monster[2] - 0.6), "#cfe0ff", 7.0, 10.0, hang=0.9)
     objs += lamp("LampLeft", (-5.5, h, 4.0), "#ffd29a", 6.0, 11.0, hang=0.9)
     objs += lamp("LampBack", (1.0, h, 9.5), "#ffd29a", 4.0, 9.0, hang=0.6)
     objs += [crate("StageCrate0", (-7.4, 0, 7.2), 1.2, 12, False), crate("StageCrate1", (-6.0, 0, 7.6), 1.0, -8, False),
@@ -323,7 +326,7 @@ def menu_backdrop():
              part("StageRug", (1.5, 0.01, 3.5), (5.0, 0.02, 3.4), surface("Fabric", "#ffa898", 0.8))]
     objs += pipe("StagePipe0", (x0 + 0.5, h - 0.4, z1 - 0.5), (x1 - 0.5, h - 0.4, z1 - 0.5))
     objs += pipe("StagePipe1", (x1 - 0.5, h - 0.7, z0), (x1 - 0.5, h - 0.7, z1 - 0.5), 0.2, "#8a6f52")
-    objs.append({"name": "MonsterShow", "position": [7.6, 0, 3], "rotation": [0, 200, 0], "components": [
+    objs.append({"name": "MonsterShow", "position": list(monster), "rotation": [0, 205, 0], "components": [
         {"type": "SkinnedMeshRenderer", "fields": {"model": "Models/BlueMonster"}},
         {"type": "Animator", "fields": {"controller": "Models/BlueMonster", "startState": "idle"}}]})
     return merge_static(objs, MENU_ROOM, chunk=26, origin=(-13, -11))

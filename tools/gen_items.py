@@ -148,6 +148,36 @@ def blocks():
                   count=0, trigger=False, size=(0.9, 0.9, 0.9), center=(0, -0.45, 0))
 
 
+def door_leaf():
+    """A wide plank door: a dark frame of stiles and rails, two lighter plank
+    panels on each face, and a lever handle on a back plate on both sides of
+    the free edge (the hinge is the origin, the leaf runs along +x)."""
+    frame, planks = carried_surface("WoodPlanks", "#7a5232"), carried_surface("WoodPlanks", "#d0a070")
+    parts = [part("Leaf", (2, 1.4, 0), (3.9, 2.8, 0.12), frame)]
+    for side, sign in (("Front", -1), ("Back", 1)):
+        for i, x in enumerate((1.05, 2.95)):
+            parts.append(part(f"Panel{side}{i}", (x, 1.4, sign * 0.065), (1.6, 2.45, 0.03), planks))
+        parts += [part(f"Plate{side}", (3.6, 1.1, sign * 0.09), (0.09, 0.32, 0.02), "#2e3136"),
+                  part(f"Neck{side}", (3.6, 1.16, sign * 0.125), (0.05, 0.05, 0.05), "#c9a444"),
+                  part(f"Lever{side}", (3.5, 1.16, sign * 0.17), (0.26, 0.045, 0.04), "#d8b450")]
+    return parts
+
+
+def padlock(col):
+    """A padlock hanging on the middle bar: a heavy body in the key's colour
+    with a keyhole, and a steel shackle over it, on the side the player
+    comes from (-z)."""
+    steel, hole = "#c3cad2", "#1b1d21"
+    return [part("PadlockBody", (0, 1.22, -0.17), (0.5, 0.42, 0.16), col),
+            part("PadlockRim", (0, 1.22, -0.17), (0.54, 0.06, 0.18), "#b88a1e"),
+            part("PadlockKeyhole", (0, 1.15, -0.255), (0.08, 0.08, 0.01), hole),
+            part("PadlockKeySlot", (0, 1.08, -0.255), (0.035, 0.1, 0.01), hole),
+            part("ShackleL", (-0.15, 1.56, -0.17), (0.08, 0.3, 0.08), steel),
+            part("ShackleR", (0.15, 1.56, -0.17), (0.08, 0.3, 0.08), steel),
+            part("ShackleTop", (0, 1.72, -0.17), (0.38, 0.08, 0.08), steel),
+            part("Hasp", (0, 1.62, -0.09), (0.14, 0.05, 0.14), "#5c6670")]
+
+
 def door_and_lock():
     # The door turns about its hinge (the object's origin); a wide trigger
     # lets a bot walking through open it.
@@ -156,13 +186,11 @@ def door_and_lock():
         {"type": "BoxCollider", "fields": {"size": [4, 2.8, 0.2], "center": [2, 1.4, 0]}},
         {"type": "BoxCollider", "fields": {"size": [4, 2.8, 3], "center": [2, 1.4, 0], "isTrigger": True}},
         {"type": "door", "fields": {"_Ico": "UI/Items/door", "_Name": "door", "Angle": 95}}],
-        "children": [part("Leaf", (2, 1.4, 0), (3.9, 2.8, 0.15), "#8a5a2b"),
-                     part("Knob", (3.5, 1.2, -0.12), (0.15, 0.15, 0.1), GOLD)]})
+        "children": door_leaf()})
     for key, col in (("lock_yellow", "#ffd54a"), ("lock_blue", "#2f6fb5")):
         icon_png(key, [("r", 10, 26, 54, 58, col), ("o", 18, 6, 46, 40, "#9aa3ad"), ("o", 26, 14, 38, 32, "#00000000")])
         bars = [part(f"Bar{i}", (-1.6 + 0.8 * i, 1.4, 0), (0.12, 2.8, 0.12), "#5c6670") for i in range(5)]
-        bars += [part("Rail", (0, 2.6, 0), (4, 0.15, 0.15), "#5c6670"),
-                 part("Padlock", (0, 1.3, -0.15), (0.5, 0.5, 0.2), col)]
+        bars += [part("Rail", (0, 2.6, 0), (4, 0.15, 0.15), "#5c6670")] + padlock(col)
         write(f"Objects/{key}.prefab.json", {"name": key, "components": [
             {"type": "BoxCollider", "fields": {"size": [4, 2.8, 0.3], "center": [0, 1.4, 0]}},
             {"type": "LockByKey", "fields": {"_Ico": f"UI/Items/{key}", "_Name": key,

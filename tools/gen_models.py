@@ -388,10 +388,30 @@ def thief():
     write_graph("Thief")
 
 
+# The blue monster is drawn at its full build and scaled down as a whole so
+# its horns clear the building's 2.8 m doors (rooms are 3 m high) with room
+# for its walk's bob; it still stands nearly twice the player's height.
+MONSTER_SCALE = 0.7
+MONSTER_TOP = 3.64 * MONSTER_SCALE    # tip of the horns
+MONSTER_HEAD = 3.47 * MONSTER_SCALE   # top of the head
+
+
+def scaled_boxes(boxes, k):
+    """Boxes (slot, joint, centre, size[, options]) scaled about the feet."""
+    out = []
+    for slot, joint, center, size, *opts in boxes:
+        o = dict(opts[0]) if opts else {}
+        if "bevel" in o:
+            o["bevel"] = o["bevel"] * k
+        out.append((slot, joint, tuple(c * k for c in center), tuple(c * k for c in size), o))
+    return out
+
+
 def blue_monster():
-    """Half again the player's height, hunched, with arms to its knees ending
+    """Nearly twice the player's height, hunched, with arms to its knees ending
     in claws, horns, glowing eyes under a heavy brow and a mouth full of teeth."""
-    s = Skeleton(hip_y=1.5, leg_x=0.26, shoulder_x=0.66, shoulder_y=2.62, neck_y=2.8)
+    k = MONSTER_SCALE
+    s = Skeleton(hip_y=1.5 * k, leg_x=0.26 * k, shoulder_x=0.66 * k, shoulder_y=2.62 * k, neck_y=2.8 * k)
     boxes = [
         ("legs", "Hips", (0, 1.52, 0), (0.86, 0.28, 0.48)),
         ("legs", "LegL", (0.26, 0.8, 0), (0.34, 1.44, 0.38), {"taper": 0.7}),
@@ -429,8 +449,8 @@ def blue_monster():
                           (0.06, 0.2, 0.07), {"taper": 1.6, "bevel": 0.015}))
     colors = [[0.08, 0.12, 0.42], [0.16, 0.33, 0.85], [0.22, 0.42, 0.95], [1.0, 0.93, 0.45], [0.06, 0.0, 0.04],
               [0.93, 0.91, 0.82]]
-    build("BlueMonster", s, boxes, colors,
-          character_clips(swing=25, arm_swing=32, bob=0.06, walk_period=1.1, lean=12, arm_out=7, sway=1.4),
+    build("BlueMonster", s, scaled_boxes(boxes, k), colors,
+          character_clips(swing=25, arm_swing=32, bob=0.06 * k, walk_period=1.1, lean=12, arm_out=7, sway=1.4),
           slots=SLOTS + ["face", "mouth", "claws"], emissive={"face": [1.0, 0.86, 0.3]})
     write_graph("BlueMonster")
 

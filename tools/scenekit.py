@@ -171,6 +171,14 @@ def surface(name, tint=None, tiles=None):
     return m
 
 
+def carried_surface(name, tint="#ffffff"):
+    """A generated surface on the box's own uvs (one image a face), for parts
+    that move: world-space uvs would slide over a swinging door."""
+    m = surface(name, tint)
+    m.pop("worldUv", None)
+    return m
+
+
 def glow(color, emission=None):
     """A lamp's or a sign's face: lit by itself, not by the scene."""
     return {"color": color, "unlit": True, "emission": emission or color}
@@ -238,10 +246,10 @@ def ads(banner=True, inter=True, reward=False, more=False):
         {"type": "GiftNolli"}]}
 
 
-def settings(fog=(18, 70), sky="#9fb8cc", ambient="#c4cad6", agent_radius=0.5):
+def settings(fog=(18, 70), sky="#9fb8cc", ambient="#c4cad6", agent_radius=0.5, agent_height=2.0):
     return {"clear_color": sky, "ambient": ambient,
             "fog": {"start": fog[0], "end": fog[1], "color": sky},
-            "nav": {"agentRadius": agent_radius, "agentHeight": 2.0, "agentClimb": 0.4, "cellSize": 0.25}}
+            "nav": {"agentRadius": agent_radius, "agentHeight": agent_height, "agentClimb": 0.4, "cellSize": 0.25}}
 
 
 def walls(x0, x1, z0, z1, color, gaps=(), h=3.0, t=0.5, prefix="Wall", sides="NSEW", post=None):
@@ -814,7 +822,22 @@ def _split_tint(mat):
     return json.dumps(rest, sort_keys=True), hex_rgba(mat.get("color", "#ffffff"))[:3]
 
 
-def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, origin=None):
+def _glows(mat):
+    """Whether a material lights itself (a lamp's diffuser, a sign's face):
+    such a box casts no occlusion or lamp shadow, or a lamp would ring the
+    ceiling it hangs from with a dark halo."""
+    if isinstance(mat, str) and not mat.startswith("#"):
+        path = os.path.join(RES, mat + ".mat.json")
+        if not os.path.exists(path):
+            path = os.path.join(SOURCE_RES, mat + ".mat.json")
+        if not os.path.exists(path):
+            return False
+        with open(path) as f:
+            mat = json.load(f)
+    return isinstance(mat, dict) and bool(mat.get("unlit"))
+
+
+def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, origin=None, ao_strength=None):
     """Static level boxes (no behaviour, nothing referring to them, not named
     in `keep`) become a few meshes, one a chunk of the floor plan and a
     material, written to Models/Level/<scene>.gltf with baked ambient
@@ -825,14 +848,17 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     Boxes differing only in colour share a mesh: the colour goes into the
     vertices. The light of point lights that never change is baked into the
     vertices too (shaded by the boxes) and the lights marked baked, so the
-    engine spends no per-pixel light on these meshes. Returns the new object
-    list."""
+    engine spends no per-pixel light on these meshes. `ao_strength` maps a
+    material to how much of its occlusion shows (0 none, 1 all), for faces
+    whose darkening reads as dirt (a ceiling over shelves). Returns the new
+    object list."""
     import numpy as np
     found = []
     objs = _collect_static(objs, set(keep), np.eye(4), True, found)
     if not found:
         return objs
-    boxes = [w for w, _ in found]
+    boxes = [w for w, m in found if not _glows(m)]
+    soft = {_split_tint(material(m))[0]: k for m, k in (ao_strength or {}).items()}
     keys, faces = [], []
     lights = []
     _static_lights(objs, np.eye(4), True, lights)
@@ -857,6 +883,8 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     for (mi, tint, fpos, uv, normal, quads), c in zip(faces, counts):
         fao, fburied, flight = ao[start:start + c], buried[start:start + c], lamp[start:start + c]
         start += c
+        if keys[mi] in soft:
+            fao = 1 - (1 - fao) * soft[keys[mi]]
         centre = fpos[quads].mean(1)
         # A face wholly inside other boxes (a wall's foot in the floor) is never seen.
         if fburied.all() and _inside_any(centre + normal * 0.02, inverses).all():

@@ -33,7 +33,7 @@ class BlueMonster : public Bots {
   float __TimePointWait = 0;
   MonsterSounds _Sounds{*this};
 
-  static constexpr float kEyeHeight = 1.5f;
+  static constexpr float kEyeHeight = 2.2f;  // its model's eyes
   static constexpr float kTargetHeight = 1.2f;
   static constexpr float kSightAngle = 70;
   static constexpr float kCatchDistance = 3;

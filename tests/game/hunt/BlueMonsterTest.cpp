@@ -1,6 +1,8 @@
 #include "HuntFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "state/PrefabS.h"
 
 namespace bh::test {
@@ -172,6 +174,32 @@ TEST_F(BlueMonsterTest, CatchWithLivesLeftRecoversAfterTwoSeconds) {
   EXPECT_NE(engine->Find("CanvasLifeMinus"), nullptr);
   EXPECT_EQ(StaticS::_Lifes, 2);
   EXPECT_EQ(engine->sceneName(), "");
+}
+
+// Half a second into the catch (the blow under way) the catch camera sees
+// the monster's face: its eyes near the middle of the picture and the top of
+// its head, horns and all, inside it; and it stands under a 3 m ceiling.
+TEST_F(BlueMonsterTest, CatchCameraLooksIntoTheFace) {
+  BlueMonster* m = Setup(vec3(0, 0, 2), 3);
+  ASSERT_EQ(m->_State, 3);
+  Seconds(0.5);
+  GameObject* cam = m->_CameraDead.Get();
+  ASSERT_NE(cam, nullptr);
+  auto* camera = cam->GetComponent<Camera>();
+  auto* model = m->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+  ASSERT_TRUE(camera && model);
+  const Transform* t = cam->transform();
+  auto pitch = [&](vec3 p) {  // degrees above the view's middle
+    const vec3 d = p - t->position();
+    return glm::degrees(std::atan2(glm::dot(d, t->up()), glm::dot(d, t->forward())));
+  };
+  const vec3 base = m->transform()->position();
+  const float half = camera->fieldOfView / 2;
+  const vec3 eyes = base + vec3(0, BlueMonster::kEyeHeight, 0);
+  EXPECT_GT(glm::dot(eyes - t->position(), t->forward()), 1.0f) << "in front of the camera";
+  EXPECT_LT(std::abs(pitch(eyes)), half * 0.6f);
+  EXPECT_LT(pitch(base + vec3(0, model->bounds().max.y - base.y, 0)), half * 0.9f);
+  EXPECT_LT(t->position().y - base.y, 2.8f);
 }
 
 TEST_F(BlueMonsterTest, NoSecondCatchWhileRecovering) {

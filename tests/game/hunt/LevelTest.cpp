@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <limits>
+
 #include "HuntFixture.h"
 #include "characters/ClassPoints0.h"
 #include "flow/GameModeObjects.h"
+#include "items/door.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace bh::test {
 namespace {
@@ -93,6 +101,52 @@ TEST_F(LevelTest, TheLinkIsNoWayThroughForTheMonster) {
   float length = 0;
   for (std::size_t i = 1; i < path.corners.size(); ++i) length += glm::distance(path.corners[i - 1], path.corners[i]);
   EXPECT_GT(length, 60.0f) << "straight through the link it is about 14";
+}
+
+// The monster walks the building upright: over a few seconds of standing and
+// patrolling its model's top (horns and all, in every pose) stays clear under
+// the lowest lintel, ceiling and door leaf, and its collider, path agent and
+// eyes are sized to that model, not to an older, taller one.
+TEST_F(LevelTest, TheMonsterFitsUnderTheDoorsAndCeilings) {
+  Load(GameModeObjects::kGhost);
+  float overhead = std::numeric_limits<float>::infinity();
+  int pieces = 0;
+  for (BoxCollider* c : engine->FindObjectsOfType<BoxCollider>()) {
+    const std::string& name = c->gameObject()->name();
+    const bool over = name.find("Lintel") != std::string::npos ||
+                      (name.size() > 7 && name.compare(name.size() - 7, 7, "Ceiling") == 0);
+    if (!over) continue;
+    overhead = std::min(overhead, c->bounds().min.y);
+    ++pieces;
+  }
+  float doorTop = std::numeric_limits<float>::infinity();
+  for (door* d : engine->FindObjectsOfType<door>())
+    for (BoxCollider* c : d->gameObject()->GetComponents<BoxCollider>())
+      if (!c->isTrigger) doorTop = std::min(doorTop, c->bounds().max.y);
+  ASSERT_GT(pieces, 20);
+  ASSERT_LT(doorTop, 3.0f);
+  ASSERT_EQ(Monsters().size(), 1u);
+  BlueMonster* m = Monsters()[0];
+  auto* model = m->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+  ASSERT_NE(model, nullptr);
+  float top = 0;
+  bool walked = false;
+  for (int i = 0; i < 8 * 30; ++i) {
+    Frames(2);
+    top = std::max(top, model->bounds().max.y - m->transform()->position().y);
+    walked |= m->_State == BlueMonster::kWalking;
+  }
+  EXPECT_TRUE(walked) << "it patrolled";
+  EXPECT_LT(top, overhead - 0.1f);
+  EXPECT_LT(top, doorTop - 0.1f);
+  EXPECT_GT(top, 2.2f) << "still far taller than the player";
+  auto* capsule = m->GetComponent<CapsuleCollider>();
+  auto* agent = m->GetComponent<NavMeshAgent>();
+  ASSERT_TRUE(capsule && agent);
+  EXPECT_NEAR(capsule->height, top, 0.3f);
+  EXPECT_NEAR(agent->height, top, 0.3f);
+  EXPECT_GT(BlueMonster::kEyeHeight, top - 0.5f);
+  EXPECT_LT(BlueMonster::kEyeHeight, top);
 }
 
 // From where each monster starts, the sight ray to a player at the spawn

@@ -48,6 +48,19 @@ class LookTest : public GlTest {
     engine->Step(1.0f / 60);
     return cam->targetTexture->ReadPixels();
   }
+  // A floor under the sun and a lamp, four shapes on it, the sky above, seen
+  // from behind and above (clear colour black).
+  Camera* SunLampAndShapes() {
+    Camera* cam = MakeCamera(vec4(0, 0, 0, 1), 96);
+    cam->transform()->SetPosition(vec3(0, 3, -6));
+    cam->transform()->SetEulerAngles(vec3(20, 0, 0));
+    render->OnSceneLoaded(nlohmann::json::parse(R"({"ambient": "#333333", "sky": {"top": "#0000ff"}})"));
+    MakeLight(Light::Type::Directional, vec3(0), vec3(60, 30, 0), 1);
+    MakeLight(Light::Type::Point, vec3(1, 1.5f, 0), vec3(0), 4, 3.5f);
+    MakeLit("box", vec3(0, -0.5f, 0), vec4(0.6f, 0.6f, 0.6f, 1), vec3(8, 1, 8));
+    for (int i = 0; i < 4; ++i) MakeLit(i % 2 ? "sphere" : "box", vec3(-1.5f + float(i), 0.5f, 0), vec4(1, 0.3f, 0.2f, 1));
+    return cam;
+  }
   // Looking straight down at a floor; the sun straight down too.
   Camera* FloorScene() {
     Camera* cam = MakeCamera(vec4(0, 0, 0, 1), 128);
@@ -99,6 +112,27 @@ TEST_F(LookTest, PointLightFadesWithDistanceAndStopsAtItsRange) {
 
   render->SetQuality(RenderQuality::Low());
   EXPECT_EQ(RedAt(cam, vec3(0, 0, 0), Frame(cam)), 0);
+}
+
+// Straight under the lamp the light falls square on the floor at every height,
+// so only the distance changes what the floor gets (the test above also
+// changes the angle): less the higher the lamp, nothing beyond its range.
+TEST_F(LookTest, PointLightFallsOffWithDistanceAloneAtTheSameAngle) {
+  Camera* cam = FloorScene();
+  render->settings().ambient = vec4(0, 0, 0, 1);
+  Light* lamp = MakeLight(Light::Type::Point, vec3(0), vec3(0), 1.5f, 2.5f);
+  const auto under = [&](float height) {
+    lamp->transform()->SetPosition(vec3(0, height, 0));
+    return RedAt(cam, vec3(0), Frame(cam));
+  };
+  int higher = 1000;  // nothing to compare the lowest lamp with
+  for (float h : {0.5f, 1.0f, 1.5f, 2.0f}) {
+    const int lit = under(h);
+    EXPECT_LT(lit, higher - 15) << "lamp at " << h;
+    EXPECT_GT(lit, 20) << "lamp at " << h;
+    higher = lit;
+  }
+  EXPECT_EQ(under(2.6f), 0);
 }
 
 // A level mesh brings its static lamps' light in its vertices: the lamp, marked
@@ -340,14 +374,7 @@ TEST_F(LookTest, TheSkyCoversWhatTheLastFrameLeft) {
 // The low quality draws the same objects in the same places, only plainer:
 // no shadow pass, no sky, no lamp light, and as many draw calls.
 TEST_F(LookTest, LowQualityDrawsTheSameSceneWithoutTheExtras) {
-  Camera* cam = MakeCamera(vec4(0, 0, 0, 1), 96);
-  cam->transform()->SetPosition(vec3(0, 3, -6));
-  cam->transform()->SetEulerAngles(vec3(20, 0, 0));
-  render->OnSceneLoaded(nlohmann::json::parse(R"({"ambient": "#333333", "sky": {"top": "#0000ff"}})"));
-  MakeLight(Light::Type::Directional, vec3(0), vec3(60, 30, 0), 1);
-  MakeLight(Light::Type::Point, vec3(1, 1.5f, 0), vec3(0), 4, 3.5f);
-  MakeLit("box", vec3(0, -0.5f, 0), vec4(0.6f, 0.6f, 0.6f, 1), vec3(8, 1, 8));
-  for (int i = 0; i < 4; ++i) MakeLit(i % 2 ? "sphere" : "box", vec3(-1.5f + float(i), 0.5f, 0), vec4(1, 0.3f, 0.2f, 1));
+  Camera* cam = SunLampAndShapes();
   // Which pixels show geometry (the clear colour elsewhere).
   auto covered = [](const std::shared_ptr<Texture>& img) {
     std::vector<bool> mask;
@@ -377,6 +404,27 @@ TEST_F(LookTest, LowQualityDrawsTheSameSceneWithoutTheExtras) {
   EXPECT_EQ(low->PixelAt(48, 2), Rgba(0, 0, 0));
   EXPECT_GT(pool(full), 30);
   EXPECT_EQ(pool(low), 0);
+}
+
+// The "low" that players get is the one in the shipped settings.json, not the
+// built-in preset the test above draws: it must draw the same pixels with the
+// same calls (a part switched on there, or a drifted value, shows here).
+TEST_F(LookTest, ShippedLowPresetDrawsLikeThePlainLook) {
+  Camera* cam = SunLampAndShapes();
+  render->SetQuality(RenderQuality::Low());
+  auto plain = Frame(cam);
+  const int plainCalls = render->lastDrawCalls();
+  Settings shipped;
+  shipped.LoadFile(ResourcesDir() / "settings.json");
+  shipped.Set("render_quality", "low");
+  render->SetQuality(RenderQuality::FromSettings(shipped));
+  auto low = Frame(cam);
+  int differ = 0;
+  for (int y = 0; y < low->height; ++y)
+    for (int x = 0; x < low->width; ++x) differ += low->PixelAt(x, y) != plain->PixelAt(x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(render->lastDrawCalls(), plainCalls);
+  EXPECT_EQ(render->lastStats().shadowDrawCalls, 0);
 }
 
 TEST(RenderQualityTest, PresetsAndSingleKeysFromSettings) {
