@@ -575,7 +575,7 @@ def _face_grid(world, n, v, cell, max_cells):
     quads = np.stack([tl, tr, br, bl], -1)
     if np.linalg.det(lin) < 0:
         quads = quads[:, ::-1]
-    return pos, uv, normal, quads
+    return pos, uv, normal, quads, (cu, cv)
 
 
 def _hemisphere(k):
@@ -745,22 +745,128 @@ def _lamp_light(pos, normals, boxes, lights):
     return total
 
 
+# How far a merged cell's interpolated light may stray from the cut one's, as
+# a share of the light a vertex ends with (the shader's ambient * occlusion +
+# baked * (1 + occlusion) / 2): 4% linear, 2% on screen after the gamma.
+MERGE_TOL = 0.04
+MERGE_AMBIENT = 0.22  # the dimmest ambient a face gets (a ceiling: the sky term's 0.7)
+
+
+def _light_error(vals, guess):
+    """Per vertex and colour, how far `guess` (occlusion, light rgb) is from
+    `vals` in the light the shader ends with, over the share it may miss."""
+    import numpy as np
+    ao = vals[..., :1]
+    keep = 0.5 + 0.5 * ao
+    err = MERGE_AMBIENT * np.abs(guess[..., :1] - ao) + keep * np.abs(guess[..., 1:] - vals[..., 1:])
+    return err / (MERGE_TOL * (MERGE_AMBIENT * ao + keep * vals[..., 1:]) + 1e-6)
+
+
+def _rect_fits(vals, r0, c0, r1, c1):
+    """Whether bilinear interpolation over the corners of vertex rows r0..r1
+    and columns c0..c1 reproduces every vertex inside, and the quad's two
+    triangles stay as close at its middle."""
+    import numpy as np
+    block = vals[r0:r1 + 1, c0:c1 + 1]
+    a, b, c, d = block[0, 0], block[0, -1], block[-1, 0], block[-1, -1]
+    s = np.linspace(0, 1, c1 - c0 + 1)[None, :, None]
+    t = np.linspace(0, 1, r1 - r0 + 1)[:, None, None]
+    guess = (1 - t) * ((1 - s) * a + s * b) + t * ((1 - s) * c + s * d)
+    if np.any(_light_error(block, guess) > 1):
+        return False
+    mid = (a + b + c + d) / 4
+    return bool(np.all(_light_error(mid, (a + d) / 2) <= 1) and np.all(_light_error(mid, (b + c) / 2) <= 1))
+
+
+def _greedy_rects(vals, cv, cu):
+    """Covers the cv x cu cells with rectangles that each pass _rect_fits,
+    grown right, then down, from the first free cell in reading order."""
+    import numpy as np
+    free = np.ones((cv, cu), bool)
+    rects = []
+    for r in range(cv):
+        for c in range(cu):
+            if not free[r, c]:
+                continue
+            c1 = c + 1
+            while c1 < cu and free[r, c1] and _rect_fits(vals, r, c, r + 1, c1 + 1):
+                c1 += 1
+            r1 = r + 1
+            while r1 < cv and free[r1, c:c1].all() and _rect_fits(vals, r, c, r1 + 1, c1):
+                r1 += 1
+            free[r:r1, c:c1] = False
+            rects.append((r, c, r1, c1))
+    return rects
+
+
+def _rect_loop(rect, corners, cu):
+    """A rectangle's boundary vertices that some rectangle has as a corner,
+    in the box quad's order (along the top, down the right, back along the
+    bottom, up the left), and how many lie inside each of those sides."""
+    r0, c0, r1, c1 = rect
+    sides = [[(r0, c) for c in range(c0 + 1, c1)], [(r, c1) for r in range(r0 + 1, r1)],
+             [(r1, c) for c in range(c1 - 1, c0, -1)], [(r, c0) for r in range(r1 - 1, r0, -1)]]
+    ends = [(r0, c0), (r0, c1), (r1, c1), (r1, c0)]
+    loop, extra = [], []
+    for end, side in zip(ends, sides):
+        loop.append(end)
+        inner = [p for p in side if p in corners]
+        loop += inner
+        extra.append(len(inner))
+    return [r * (cu + 1) + c for r, c in loop], extra
+
+
+def _coarsen_face(pos, uv, ao, light, quads, cu, cv):
+    """A face grid with its cells merged where the baked values allow (see
+    _greedy_rects), as (pos, uv, ao, light, triangles, each triangle's cell
+    centre). A merged cell keeps every corner of its neighbours that lies on
+    its sides, so the mesh stays watertight with no T-junction cracks."""
+    import numpy as np
+    vals = np.concatenate([ao[:, None], light], 1).reshape(cv + 1, cu + 1, 4)
+    rects = _greedy_rects(vals, cv, cu)
+    corners = {p for r0, c0, r1, c1 in rects for p in ((r0, c0), (r0, c1), (r1, c0), (r1, c1))}
+    flipped = quads[0, 0] != 0
+    pos, uv, ao, light = list(pos), list(uv), list(ao), list(light)
+    tris, centres = [], []
+    for rect in rects:
+        loop, extra = _rect_loop(rect, corners, cu)
+        starts = [i for i, k in enumerate(extra) if k == 0 and extra[i - 1] == 0]
+        if starts:
+            # Fan from a corner whose two sides hold no extra vertex.
+            at = sum(extra[:starts[0]]) + starts[0]
+            loop = loop[at:] + loop[:at]
+            fan = [(loop[0], loop[i], loop[i + 1]) for i in range(1, len(loop) - 1)]
+        else:
+            # Every corner has a neighbour's vertex beside it: fan from the middle.
+            ends = [loop[0], loop[1 + extra[0]], loop[2 + extra[0] + extra[1]], loop[3 + sum(extra[:3])]]
+            mid = len(pos)
+            for arr in (pos, uv, ao, light):
+                arr.append(np.mean([arr[i] for i in ends], 0))
+            fan = [(mid, loop[i], loop[(i + 1) % len(loop)]) for i in range(len(loop))]
+        r0, c0, r1, c1 = rect
+        centre = np.mean([pos[r0 * (cu + 1) + c0], pos[r1 * (cu + 1) + c1]], 0)
+        for t in fan:
+            tris.append(t[::-1] if flipped else t)
+            centres.append(centre)
+    return (np.array(pos), np.array(uv), np.array(ao), np.array(light), np.array(tris), np.array(centres))
+
+
 class _Chunk:
     def __init__(self):
         self.pos, self.nrm, self.uv, self.ao, self.tint, self.tris, self.light = [], [], [], [], [], [], []
         self.count = 0
 
-    def add(self, pos, nrm, uv, ao, tint, quads, light):
+    def add(self, pos, nrm, uv, ao, tint, tris, light):
         import numpy as np
-        used, local = np.unique(quads, return_inverse=True)
-        local = local.reshape(quads.shape) + self.count
+        used, local = np.unique(tris, return_inverse=True)
+        local = local.reshape(tris.shape) + self.count
         self.pos.append(pos[used])
         self.nrm.append(np.repeat(nrm[None], len(used), 0))
         self.uv.append(uv[used])
         self.ao.append(ao[used])
         self.light.append(light[used])
         self.tint.append(np.repeat(np.array(tint, np.uint8)[None], len(used), 0))
-        self.tris.append(local[:, [0, 1, 2, 0, 2, 3]].reshape(-1, 3))
+        self.tris.append(local)
         self.count += len(used)
 
 
@@ -843,7 +949,9 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     material, written to Models/Level/<scene>.gltf with baked ambient
     occlusion; their holders (colliders, names, positions) stay, so physics
     and navigation see the same level. Faces are cut into cells of about
-    `cell` metres so floors shade along walls; chunks are `chunk` metres a
+    `cell` metres so floors shade along walls, then cells are merged back
+    where the bigger cell's interpolation shows the same light (flat, evenly
+    lit walls become a few quads; lamp rings and corners stay fine); chunks are `chunk` metres a
     side from `origin` (x, z; by default one chunk is centred on 0, 0).
     Boxes differing only in colour share a mesh: the colour goes into the
     vertices. The light of point lights that never change is baked into the
@@ -878,9 +986,9 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
     ao, buried = _occlusion(pos, nrm, boxes)
     lamp = _lamp_light(pos, nrm, boxes, lights)
     inverses = [np.linalg.inv(b) for b in boxes]
-    chunks = {}
+    parts = []
     start = 0
-    for (mi, tint, fpos, uv, normal, quads), c in zip(faces, counts):
+    for (mi, tint, fpos, uv, normal, quads, (cu, cv)), c in zip(faces, counts):
         fao, fburied, flight = ao[start:start + c], buried[start:start + c], lamp[start:start + c]
         start += c
         if keys[mi] in soft:
@@ -889,11 +997,14 @@ def merge_static(objs, scene, keep=(), cell=1.0, max_cells=32, chunk=CHUNK, orig
         # A face wholly inside other boxes (a wall's foot in the floor) is never seen.
         if fburied.all() and _inside_any(centre + normal * 0.02, inverses).all():
             continue
-        grid0 = np.array(origin if origin is not None else (-chunk / 2, -chunk / 2))
+        parts.append((mi, tint, normal) + _coarsen_face(fpos, uv, fao, flight, quads, cu, cv))
+    grid0 = np.array(origin if origin is not None else (-chunk / 2, -chunk / 2))
+    chunks = {}
+    for mi, tint, normal, fpos, uv, fao, flight, tris, centre in parts:
         cells = np.floor((centre[:, [0, 2]] - grid0) / chunk).astype(int)
         for cx, cz in sorted(set(map(tuple, cells))):
             sel = (cells[:, 0] == cx) & (cells[:, 1] == cz)
-            chunks.setdefault((mi, cx, cz), _Chunk()).add(fpos, normal, uv, fao, tint, quads[sel], flight)
+            chunks.setdefault((mi, cx, cz), _Chunk()).add(fpos, normal, uv, fao, tint, tris[sel], flight)
     names, level = [], []
     for (mi, cx, cz) in sorted(chunks):
         name = f"Static {len(names)}"

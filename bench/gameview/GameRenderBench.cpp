@@ -5,7 +5,7 @@
 //   xvfb-run -a -s "-screen 0 2560x1440x24" ./bench/gameview/bench_game_render
 // Counters: fps, cpu_ms (CPU time of every thread a frame: llvmpipe draws on
 // many, and this varies less with the machine's load than fps), draws (camera
-// draw calls a frame), shadow_draws, culled.
+// draw calls a frame), shadow_draws, culled, tris (triangles the camera passes send).
 // BENCH_RENDER_SET="render_shadows=true" changes single quality settings.
 #include <sys/resource.h>
 
@@ -73,6 +73,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["draws"] = st.drawCalls;
   state.counters["shadow_draws"] = st.shadowDrawCalls;
   state.counters["culled"] = st.culled;
+  state.counters["tris"] = double(st.triangles);
 }
 
 BENCHMARK(BM_GameFrame)

@@ -459,6 +459,7 @@ void ForwardRenderer::Draw(const DrawItem& item, std::size_t instance, int count
   }
   instances_.BindFrom(instance);
   mesh->Draw(item.sub, count);
+  stats_.triangles += (long long)count * (item.sub.indexCount / 3);
   CountDraw();
 }
 

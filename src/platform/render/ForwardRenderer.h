@@ -41,6 +41,7 @@ class ForwardRenderer {
     int drawCalls = 0;        // camera passes
     int shadowDrawCalls = 0;  // shadow map passes
     int culled = 0;           // objects outside a camera's view
+    long long triangles = 0;  // triangles sent by camera passes (instances counted)
     int cameras = 0;
   };
 
