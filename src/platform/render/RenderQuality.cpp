@@ -66,6 +66,7 @@ void RenderQuality::Apply(const nlohmann::json& j, const std::string& where) {
   ReadInt(j, "anisotropy", anisotropy, 1, 16, where);
   ReadBool(j, "culling", culling, where);
   ReadBool(j, "instancing", instancing, where);
+  ReadInt(j, "instance_batch_indices", instanceBatchIndices, 0, 1 << 30, where);
   ReadInt(j, "flush_draws", flushDraws, 0, 100000, where);
 }
 

@@ -37,6 +37,10 @@ class RenderQuality {
   int anisotropy = 1;          // 1 = off; capped by the driver (costly on software rasterisers)
   bool culling = true;         // drop objects outside the view
   bool instancing = true;      // one draw call for objects sharing mesh, surface and lights
+  // Indices an instanced draw takes at most, 0 = no limit: a software
+  // rasteriser shades a draw's vertices into one buffer, and past ~32k
+  // indices each vertex costs about twice as much (llvmpipe, measured).
+  int instanceBatchIndices = 16384;
   // Draw calls sent between flushes, 0 = none: a software rasteriser draws
   // nothing until a flush, so the first part of a frame is drawn on its
   // threads while the rest is still being sent (and shaded per vertex).

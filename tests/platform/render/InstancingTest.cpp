@@ -62,10 +62,11 @@ class InstancingTest : public GlTest {
     if (arm) arm->SetLocalEulerAngles(vec3(0, 0, 90));
     return cam;
   }
-  std::shared_ptr<Texture> FrameWith(Camera* cam, bool instancing, int flushDraws = 0) {
+  std::shared_ptr<Texture> FrameWith(Camera* cam, bool instancing, int flushDraws = 0, int batchIndices = 0) {
     RenderQuality q;  // every part on, shadows too
     q.instancing = instancing;
     q.flushDraws = flushDraws;
+    q.instanceBatchIndices = batchIndices;
     render->SetQuality(q);
     engine->Step(1.0f / 60);
     return cam->targetTexture->ReadPixels();
@@ -104,6 +105,20 @@ TEST_F(InstancingTest, FrameSentInPartsReadsBackAsSentAtOnce) {
     auto parts = FrameWith(cam, false, every);
     ASSERT_EQ(whole->rgba.size(), parts->rgba.size());
     EXPECT_EQ(Differing(*whole, *parts), 0) << "a flush every " << every << " draws";
+  }
+}
+
+// Runs cut into batches of a few boxes draw more calls, the same pixels; a
+// mesh bigger than the batch still draws.
+TEST_F(InstancingTest, BatchesOfBoundedSizeReadBackAsOneRun) {
+  Camera* cam = Yard();
+  auto whole = FrameWith(cam, true);
+  const int wholeDraws = render->lastDrawCalls();
+  for (int indices : {36 * 3, 1}) {
+    auto cut = FrameWith(cam, true, 0, indices);
+    ASSERT_EQ(whole->rgba.size(), cut->rgba.size());
+    EXPECT_EQ(Differing(*whole, *cut), 0) << indices << " indices a batch";
+    EXPECT_GT(render->lastDrawCalls(), wholeDraws) << indices << " indices a batch";
   }
 }
 
