@@ -7,7 +7,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/MethodBinding.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CanvasControll.h"
 #include "state/EventManager.h"
@@ -45,6 +47,23 @@ void Poyas::_UpdatePoyas(const std::any&) {
     }
   }
   if (_ItemsPoyas.size() > kMaxShown) DropEntry(0);
+  FitToEntries();
+}
+
+void Poyas::FitToEntries() {
+  auto* band = GetComponent<bh::RectTransform>();
+  bh::GameObject* content = _Content.Get();
+  if (!band || !content) return;
+  if (auto* image = GetComponent<bh::Image>()) image->SetEnabled(!_ItemsPoyas.empty());
+  const auto* box = content->GetComponent<bh::RectTransform>();
+  const auto* row = content->GetComponent<bh::HorizontalLayoutGroup>();
+  float width = 0;
+  for (const ItemsPoyasClass& e : _ItemsPoyas)
+    if (bh::GameObject* obj = e._Element.Get())
+      if (const auto* r = obj->GetComponent<bh::RectTransform>()) width += r->sizeDelta.x;
+  if (row && _ItemsPoyas.size() > 1) width += row->spacing * float(_ItemsPoyas.size() - 1);
+  // The content is inset from the band (its sizeDelta is negative).
+  band->sizeDelta.x = width - (box ? box->sizeDelta.x : 0.0f);
 }
 
 void Poyas::AddEntry(const std::string& key, int32_t count) {

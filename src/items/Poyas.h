@@ -23,4 +23,7 @@ class Poyas : public bh::Component {
  private:
   void AddEntry(const std::string& key, int32_t count);
   void DropEntry(size_t i);
+  // The belt's band as long as its entries, none while it is empty: an empty
+  // dark bar across the view reads as something missing.
+  void FitToEntries();
 };

@@ -7,6 +7,7 @@
 #include "items/woods_block.h"
 #include "items/box.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerUpgrades.h"
 #include "player/valueTool.h"
@@ -92,15 +93,22 @@ TEST_F(ItemsTest, BreakablesNeedTheirToolShowStagesAndGoAtZero) {
   EXPECT_EQ(crate->_Lifes, 50);  // the box wants the axe
 }
 
+// The band is as long as its entries (84 px slots 8 apart, 6 px inset), and
+// not drawn while empty.
 TEST_F(ItemsTest, BeltFollowsTheInventoryAndDropsItsOldestPastEight) {
   GameObject* belt = engine->Instantiate("Poyas/CanvasPoyas");
   Frames(1);
   Poyas* p = belt->GetComponentInChildren<Poyas>();
   ASSERT_TRUE(p);
+  auto band = [&] { return p->GetComponent<RectTransform>()->sizeDelta.x; };
+  EXPECT_FALSE(p->GetComponent<Image>()->enabled());
+  EXPECT_EQ(band(), 12.0f);
   Give("bread", 2);
   Give("ghost_item", 1);  // no template: shown without an icon, no crash
   EventManager::TriggerEvent("updateBackPack");
   ASSERT_EQ(p->_ItemsPoyas.size(), 2u);
+  EXPECT_TRUE(p->GetComponent<Image>()->enabled());
+  EXPECT_EQ(band(), 2 * 84 + 8 + 12.0f);
   EXPECT_TRUE(p->_ItemsPoyas[0]._ElementItemPoyas->_Image->sprite);
   EXPECT_FALSE(p->_ItemsPoyas[1]._ElementItemPoyas->_Image->sprite);
   EXPECT_EQ(p->_ItemsPoyas[0]._ElementItemPoyas->_Text->text, "2");
@@ -111,6 +119,7 @@ TEST_F(ItemsTest, BeltFollowsTheInventoryAndDropsItsOldestPastEight) {
   for (const char* k : {"cube", "mushroom", "axe", "hammer", "key_blue", "key_black", "coin", "mp5"}) Give(k, 1);
   EventManager::TriggerEvent("updateBackPack");
   ASSERT_EQ(p->_ItemsPoyas.size(), 8u);
+  EXPECT_EQ(band(), 8 * 84 + 7 * 8 + 12.0f);
   EXPECT_EQ(p->_ItemsPoyas[0]._NameItem, "cube");
   EXPECT_EQ(p->_ItemsPoyas[7]._NameItem, "mp5");
 }
