@@ -14,10 +14,10 @@
 namespace {
 
 std::unique_ptr<bh::Engine> Engine(const std::string& name) {
-  SPlayerPrefs::settings.reset();
-  SPlayerPrefs::initialization = false;
   SPlayerPrefs::_RestoreBackup = true;  // no recovery reloads inside the loop
   auto e = bh::test::MakeEngine(name);
+  // Each case's own engine: the store would keep the last case's, gone by now.
+  SPlayerPrefs::Bind(*e);
   e->LoadSceneNow("Empty");
   for (int i = 0; i < 20; ++i) StaticS::_BackPack.push_back({"item" + std::to_string(i), i});
   return e;
