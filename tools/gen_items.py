@@ -263,8 +263,9 @@ def belt_and_window():
     write("Poyas/BackPack.prefab.json", window)
     # The belt along the bottom, the bag button at its left end.
     belt = canvas("CanvasPoyas", -1, [], [
-        # Its left end fixed: the band grows to the right with the entries (Poyas fits it).
-        ui("Poyas", [rect((0.5, 0), (-320, 140), (720, 96), pivot=(0, 0.5)), image("#141a2499", False),
+        # Its left end fixed: the band grows to the right with the entries (Poyas fits it);
+        # the bag clears the phone's move stick.
+        ui("Poyas", [rect((0.5, 0), (-280, 140), (720, 96), pivot=(0, 0.5)), image("#141a2499", False),
                      {"type": "Poyas", "fields": {"_Content": {"ref": "content"}}}], [
             button("BagButton", rect((0, 0.5), (-56, 0), (96, 96)), PRIMARY, "poyas", "Poyas._ShowBackPack",
                    children=[icon("BagIcon", "UI/Items/bag", 64)]),
