@@ -222,11 +222,14 @@ void PhysicsSystem::SyncAll() {
   moved_.clear();
 }
 
-// What Sync would leave alone, tested inline: most colliders at most steps.
-bool PhysicsSystem::Unchanged(const Collider& c) {
-  const ColliderBody* b = c.body_.get();
-  return b && !c.moved_ && !c.specDirty_ && b->desc.trigger == c.isTrigger && SameShape(b->desc.shape, c.shapeKey());
+// Whether the body may no longer fit the collider's fields (none yet, a field
+// or a Rigidbody changed): Sync then compares the whole description.
+bool PhysicsSystem::SpecMayDiffer(const Collider& c, const ColliderBody* b) {
+  return !b || c.specDirty_ || b->desc.trigger != c.isTrigger || !SameShape(b->desc.shape, c.shapeKey());
 }
+
+// What Sync would leave alone, tested inline: most colliders at most steps.
+bool PhysicsSystem::Unchanged(const Collider& c) { return !c.moved_ && !SpecMayDiffer(c, c.body_.get()); }
 
 // In the order of a full sync, so Bullet's tree and pairs change in the same order.
 void PhysicsSystem::SyncMoved() {
@@ -240,7 +243,7 @@ void PhysicsSystem::Sync(Collider& c) {
   const bool moved = c.moved_;
   c.moved_ = false;
   ColliderBody* b = c.body_.get();
-  if (!b || c.specDirty_ || b->desc.trigger != c.isTrigger || !SameShape(b->desc.shape, c.shapeKey())) {
+  if (SpecMayDiffer(c, b)) {
     c.specDirty_ = false;
     if (!b || !(b->desc == SpecFor(c))) {
       ++worldChanges_;

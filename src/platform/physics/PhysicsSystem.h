@@ -11,6 +11,7 @@ class btDiscreteDynamicsWorld;
 namespace bh {
 
 class Collider;
+class ColliderBody;
 class Rigidbody;
 class TriggerTracker;
 struct PhysicsWorldParts;
@@ -63,6 +64,7 @@ class PhysicsSystem : public EngineSystem {
   void MarkObjectDirty(GameObject* obj);
   void SyncAll();
   void SyncMoved();
+  static bool SpecMayDiffer(const Collider& c, const ColliderBody* b);
   static bool Unchanged(const Collider& c);
   void Sync(Collider& c);
   void Rebuild(Collider& c);
