@@ -412,12 +412,11 @@ void ForwardRenderer::SetLights(ShaderProgram& p, const DrawItem& item) {
 std::size_t ForwardRenderer::RunAt(const std::vector<DrawItem>& items, std::size_t first, bool surfaces) const {
   const DrawItem& a = items[first];
   if (!quality_.instancing || a.source->joints) return 1;
-  // A mesh bigger than the batch still draws, alone.
-  const std::size_t most = quality_.instanceBatchIndices > 0
-                               ? std::max<std::size_t>(1, std::size_t(quality_.instanceBatchIndices) / std::max(1u, a.sub.indexCount))
-                               : items.size();
+  const long long batch = quality_.instanceBatchIndices;
   std::size_t end = first + 1;
-  for (; end < items.size() && end - first < most; ++end) {
+  for (; end < items.size(); ++end) {
+    // A mesh bigger than the batch still draws, alone.
+    if (batch > 0 && (long long)(end - first + 1) * a.sub.indexCount > batch) break;
     const DrawItem& b = items[end];
     if (b.program != a.program || b.source->mesh != a.source->mesh || !SameSub(b.sub, a.sub) || b.source->joints)
       break;
