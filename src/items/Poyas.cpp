@@ -25,7 +25,9 @@ void Poyas::Start() {
 }
 
 void Poyas::Update() {
-  if (!engine().input().GetKeyUp(bh::Key::B)) return;
+  // Out of sight while the player is caught, like the other controls.
+  if (StaticS::IsDead() != hidden_) Hide(StaticS::IsDead());
+  if (hidden_ || !engine().input().GetKeyUp(bh::Key::B)) return;
   if (CanvasControll* controls = CanvasControll::instance.Get()) controls->_showCursor();
   _ShowBackPack();
 }
@@ -50,11 +52,17 @@ void Poyas::_UpdatePoyas(const std::any&) {
   FitToEntries();
 }
 
+void Poyas::Hide(bool hide) {
+  hidden_ = hide;
+  for (bh::Transform* child : transform()->children()) child->gameObject()->SetActive(!hide);
+  FitToEntries();
+}
+
 void Poyas::FitToEntries() {
   auto* band = GetComponent<bh::RectTransform>();
   bh::GameObject* content = _Content.Get();
   if (!band || !content) return;
-  if (auto* image = GetComponent<bh::Image>()) image->SetEnabled(!_ItemsPoyas.empty());
+  if (auto* image = GetComponent<bh::Image>()) image->SetEnabled(!hidden_ && !_ItemsPoyas.empty());
   const auto* box = content->GetComponent<bh::RectTransform>();
   const auto* row = content->GetComponent<bh::HorizontalLayoutGroup>();
   float width = 0;

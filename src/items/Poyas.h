@@ -26,4 +26,6 @@ class Poyas : public bh::Component {
   // The belt's band as long as its entries, none while it is empty: an empty
   // dark bar across the view reads as something missing.
   void FitToEntries();
+  void Hide(bool hide);
+  bool hidden_ = false;  // while the player is caught
 };

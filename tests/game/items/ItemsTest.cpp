@@ -124,6 +124,22 @@ TEST_F(ItemsTest, BeltFollowsTheInventoryAndDropsItsOldestPastEight) {
   EXPECT_EQ(p->_ItemsPoyas[7]._NameItem, "mp5");
 }
 
+TEST_F(ItemsTest, BeltHidesWhileThePlayerIsCaught) {
+  GameObject* belt = engine->Instantiate("Poyas/CanvasPoyas");
+  Give("bread", 1);
+  Frames(1);
+  Poyas* p = belt->GetComponentInChildren<Poyas>();
+  ASSERT_TRUE(p);
+  GameObject* bag = p->transform()->Find("BagButton")->gameObject();
+  for (bool caught : {true, false}) {
+    StaticS::_StatePlayer = caught ? StaticS::kStateDead : "normal";
+    Frames(1);
+    EXPECT_EQ(bag->activeSelf(), !caught);
+    EXPECT_EQ(p->_Content->activeSelf(), !caught);
+    EXPECT_EQ(p->GetComponent<Image>()->enabled(), !caught);
+  }
+}
+
 TEST_F(ItemsTest, BackpackWindowListsSelectsUsesAndOpensOnce) {
   Build({{"name", "Canvas"}, {"components", {{{"type", "CanvasMain"}}}}});
   GameObject* belt = engine->Instantiate("Poyas/CanvasPoyas");
